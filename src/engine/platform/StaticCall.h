@@ -9,8 +9,9 @@
 
 namespace orvell {
 
-/// An argument or a result: V, Z, I, J, F and Ljava/lang/String; (UTF-8 here) in a signature.
-using CallValue = std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, std::string>;
+/// An argument or a result: V, Z, I, J, F, Ljava/lang/String; (UTF-8 here) and [J in a signature.
+using CallValue = std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, std::string,
+                               std::vector<std::int64_t>>;
 
 struct StaticCall {
     std::string classPath;

@@ -138,6 +138,7 @@ public:
     /// The listener receives events while the node is on stage and not paused, visible or not.
     void addListener(EventListener* listener);
     void removeListener(EventListener* listener);
+    bool hasListener(const EventListener* listener) const;
     const std::vector<RefPtr<EventListener>>& listeners() const { return m_listeners; }
 
     // --- Drawing
@@ -165,9 +166,11 @@ private:
         bool stopped = false;
     };
 
+    void beginLeaving();
     void leaveStage();
     void cleanUp();
     void stepActions(float seconds);
+    void forgetStoppedActions();
     template <class Visitor>
     void forEachChildSafely(Visitor visitor);
 
