@@ -53,6 +53,8 @@ public:
     void fadeToScene(Scene* scene, float seconds);
     /// A scene change is waiting or under way.
     bool isChangingScene() const { return m_nextScene || m_leavingScene; }
+    /// Takes every scene off stage at once, so that screens can say goodbye while the rest still stands.
+    void releaseScenes();
     /// A node for the host that stays on stage above every scene, such as its toasts.
     Node& overlay();
 
@@ -82,10 +84,10 @@ private:
     Director();
     ~Director();
 
-    void releaseScenes();
     void changeScene();
     void beginSceneChange();
     void finishSceneChange();
+    void drawScenes();
 
     Scheduler m_scheduler;
     EventDispatcher m_input;

@@ -77,8 +77,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
 void Node::removeChild(Node* child, bool cleanUp) {
     if (!child || child->m_parent != this) return;
     const RefPtr<Node> kept = child;
-    child->leaveStage();
-    if (cleanUp) child->cleanUp();
+    cleanUp ? child->leaveForGood() : child->leaveStage();
     // Its exit handlers may have moved or removed it already.
     if (child->m_parent != this) return;
     child->m_parent = nullptr;
@@ -162,6 +161,11 @@ void Node::leaveStage() {
     if (!isOnStage()) return;
     m_stageState = StageState::Off;
     onExit();
+}
+
+void Node::leaveForGood() {
+    leaveStage();
+    cleanUp();
 }
 
 void Node::cleanUp() {

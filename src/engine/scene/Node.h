@@ -168,6 +168,7 @@ private:
 
     void beginLeaving();
     void leaveStage();
+    void leaveForGood();
     void cleanUp();
     void stepActions(float seconds);
     void forgetStoppedActions();

@@ -1,0 +1,27 @@
+// A store that charges nothing, but keeps its payments as carefully as a real one.
+#pragma once
+
+#include <string>
+
+#include "host/desktop/services/Document.h"
+
+namespace orvell {
+
+class TestStore {
+public:
+    TestStore();
+
+    /// Records a payment, which stays on disk until it is confirmed. False when it could not be written.
+    bool purchase(const std::string& productId);
+    /// The oldest unconfirmed payment as "number|text|product|no-credit flag|extra"; empty when there is
+    /// none.
+    std::string pendingPayment() const;
+    void confirm(int number);
+
+private:
+    Document m_ledger;
+    /// A confirmation that could not be written must still not be paid out again in this run.
+    int m_confirmedUpTo = 0;
+};
+
+}  // namespace orvell
