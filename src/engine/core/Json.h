@@ -13,7 +13,7 @@
 
 namespace orvell::json {
 
-/// Arrays and objects nested deeper than this do not parse.
+/// A value inside more arrays and objects than this does not parse.
 constexpr int kMaxDepth = 64;
 
 /// Nothing when the text is not JSON. Text after the first value is ignored.
