@@ -74,6 +74,10 @@ void setLogVerbose(bool verbose) {
     state().verbose = verbose;
 }
 
+bool isLogVerbose() {
+    return state().verbose;
+}
+
 void setLogSink(std::function<void(const std::string&)> sink) {
     const std::lock_guard lock(state().mutex);
     state().sink = std::move(sink);

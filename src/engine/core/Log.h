@@ -14,6 +14,7 @@ namespace orvell {
 [[gnu::format(printf, 1, 2)]] void logInfo(const char* pattern, ...);
 
 void setLogVerbose(bool verbose);
+bool isLogVerbose();
 /// Sends lines to `sink` instead of standard error; an empty function switches back.
 void setLogSink(std::function<void(const std::string& line)> sink);
 

@@ -38,7 +38,6 @@ ENetHost* connectTo(const ENetAddress& address) {
 }
 
 PeerLink::Event takePacket(const ENetEvent& event) {
-    using Delivery = PeerLink::Delivery;
     std::string bytes(reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength);
     enet_packet_destroy(event.packet);
     return {PeerLink::Event::Kind::Received, event.peer, std::move(bytes),

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/bridge/GameService.h"
 #include "host/desktop/Options.h"
 
 struct _ENetHost;
@@ -16,8 +17,6 @@ namespace orvell {
 class PeerLink {
 public:
     using Peer = _ENetPeer*;
-
-    enum class Delivery { Reliable, Unreliable };
 
     struct Event {
         enum class Kind { Connected, Received, Left, Lost };

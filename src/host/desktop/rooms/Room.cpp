@@ -7,7 +7,6 @@ namespace orvell {
 namespace {
 
 using namespace std::chrono_literals;
-using Delivery = PeerLink::Delivery;
 using Kind = PeerLink::Event::Kind;
 
 // The first byte of a packet says what the rest is.

@@ -26,7 +26,7 @@ public:
     /// Does nothing outside a search or a match.
     void leaveMatch();
     /// Dropped outside a match.
-    void send(const std::string& message, PeerLink::Delivery delivery);
+    void send(const std::string& message, Delivery delivery);
 
     /// Does the network's work. Call it every frame, in the background too, with the time that has passed.
     void poll(float seconds);
