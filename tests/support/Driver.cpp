@@ -61,7 +61,12 @@ void Driver::launch() {
 
 Json::Value Driver::tryCommand(const std::string& line) {
     m_process->writeLine(line);
-    if (const auto reply = json::parseObject(m_process->readLine().value_or(""))) return *reply;
+    if (const auto reply = json::parseObject(m_process->readLine().value_or(""))) {
+        if (json::getBool(*reply, "ended")) {
+            EXPECT_EQ(m_process->wait(), 0) << log();
+        }
+        return *reply;
+    }
     const int status = m_process->wait();
     throw std::runtime_error(formatText("no reply to \"%s\"; exit code %d\n", line.c_str(), status) + log());
 }
@@ -133,7 +138,6 @@ void Driver::quit() {
     if (m_process->hasEnded()) return;
     EXPECT_EQ(json::writeCompact(state()["missing"]), "[]") << "resources were missing";
     command("quit");
-    EXPECT_EQ(m_process->wait(), 0) << log();
 }
 
 void Driver::kill() {

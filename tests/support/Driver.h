@@ -48,6 +48,8 @@ public:
     /// The arguments of each call of `method` since the calls were last asked for.
     std::vector<Json::Value> callsTo(const std::string& method);
 
+    /// The process is gone, as it is after the command in which the game quits by itself.
+    bool hasEnded() const { return m_process->hasEnded(); }
     /// Quits as closing the window does, and checks that the exit is clean.
     void quit();
     /// Ends the process with SIGKILL.

@@ -59,7 +59,8 @@ std::string writeCompact(const Json::Value& value) {
 }
 
 const Json::Value& member(const Json::Value& object, std::string_view name) {
-    const Json::Value* found = object.isObject() ? object.find(name.data(), name.data() + name.size()) : nullptr;
+    const Json::Value* found =
+        object.isObject() ? object.find(name.data(), name.data() + name.size()) : nullptr;
     return found ? *found : Json::Value::nullSingleton();
 }
 

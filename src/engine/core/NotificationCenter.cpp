@@ -9,7 +9,8 @@ void NotificationCenter::addObserver(const std::string& name, Observer observer)
     const bool known = std::ranges::any_of(m_subscriptions, [&](const auto& each) {
         return each->name == name && each->observer.target() == observer.target();
     });
-    if (!known) m_subscriptions.push_back(std::make_shared<Subscription>(Subscription{name, std::move(observer)}));
+    if (!known)
+        m_subscriptions.push_back(std::make_shared<Subscription>(Subscription{name, std::move(observer)}));
 }
 
 void NotificationCenter::removeObserver(const Ref* target, const std::string& name) {
@@ -18,8 +19,8 @@ void NotificationCenter::removeObserver(const Ref* target, const std::string& na
 }
 
 bool NotificationCenter::hasObserver(const std::string& name) const {
-    return std::ranges::any_of(m_subscriptions,
-                               [&](const auto& each) { return each->name == name && each->observer.target(); });
+    return std::ranges::any_of(
+        m_subscriptions, [&](const auto& each) { return each->name == name && each->observer.target(); });
 }
 
 void NotificationCenter::postNotification(const std::string& name, Ref* object) {

@@ -120,7 +120,8 @@ int writeThenRename(const std::string& path, std::string_view contents) {
     std::string temporary = fs::path(path).replace_filename(".writing-XXXXXX").string();
     const FileDescriptor file(mkostemp(temporary.data(), O_CLOEXEC));
     if (!file.isOpen()) return errno;
-    if (writeAll(file, contents) && fsync(file) == 0 && std::rename(temporary.c_str(), path.c_str()) == 0) return 0;
+    if (writeAll(file, contents) && fsync(file) == 0 && std::rename(temporary.c_str(), path.c_str()) == 0)
+        return 0;
 
     const int error = errno ? errno : EIO;
     unlink(temporary.c_str());
@@ -129,7 +130,8 @@ int writeThenRename(const std::string& path, std::string_view contents) {
 
 /// Makes a rename survive a power cut. Not every file system can, and the file is whole either way.
 void syncFolderOf(const std::string& path) {
-    const FileDescriptor folder(open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileDescriptor folder(
+        open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.isOpen()) fsync(folder);
 }
 

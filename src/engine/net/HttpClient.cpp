@@ -68,7 +68,8 @@ public:
         m_response.succeeded = result == CURLE_OK && status / 100 == 2;
         if (result != CURLE_OK) {
             m_response.body.clear();
-            m_response.error = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result);
+            m_response.error =
+                result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result);
         } else if (!m_response.succeeded) {
             m_response.error = formatText("Status %ld", status);
         }
@@ -163,7 +164,8 @@ private:
     std::thread m_thread;
 };
 
-/// Handlers may hold reference-counted objects, so they never leave the engine's thread: only their ids travel.
+/// Handlers may hold reference-counted objects, so they never leave the engine's thread: only their ids
+/// travel.
 struct HttpClient::Handlers {
     std::map<int, Handler> byId;
     int nextId = 0;

@@ -51,16 +51,19 @@ bool readSettings(const std::string& configFile) {
 void offerMoreGames(const Options& options) {
     constexpr int kColumnLayout = 1;
     if (config().moreGamesUrl.empty()) return;
-    NativeMoreSet("AOS_PACKAGE", "webp", options.country, kPackageName, config().moreGamesUrl, kColumnLayout, 0);
+    NativeMoreSet("AOS_PACKAGE", "webp", options.country, kPackageName, config().moreGamesUrl, kColumnLayout,
+                  0);
 }
 
 }  // namespace
 
-std::unique_ptr<DesktopHost> DesktopHost::launch(Options options, const ViewFactory& makeView, HostHooks hooks) {
+std::unique_ptr<DesktopHost> DesktopHost::launch(Options options, const ViewFactory& makeView,
+                                                 HostHooks hooks) {
     setLogVerbose(options.verbose);
     applyUserDefaults(options);
     std::unique_ptr<DesktopHost> host(new DesktopHost);
-    if (!findResources(options) || !readSettings(options.configFile) || !host->openDataFolder(options.dataDir)) {
+    if (!findResources(options) || !readSettings(options.configFile) ||
+        !host->openDataFolder(options.dataDir)) {
         return nullptr;
     }
 
@@ -97,13 +100,15 @@ DesktopHost::~DesktopHost() {
 }
 
 bool DesktopHost::openDataFolder(const std::string& folder) {
-    if (folder.empty() || !files::setWritableFolder(folder) || access(folder.c_str(), R_OK | W_OK | X_OK) != 0) {
+    if (folder.empty() || !files::setWritableFolder(folder) ||
+        access(folder.c_str(), R_OK | W_OK | X_OK) != 0) {
         logError("cannot keep saves in \"%s\"; name another folder with --data-dir", folder.c_str());
         return false;
     }
     m_lock = std::make_unique<FolderLock>(folder);
     if (m_lock->isHeldElsewhere()) {
-        logError("another copy is using %s; give this one a folder of its own with --data-dir", folder.c_str());
+        logError("another copy is using %s; give this one a folder of its own with --data-dir",
+                 folder.c_str());
         return false;
     }
     return true;

@@ -23,7 +23,8 @@ public:
     using ViewFactory = std::function<std::unique_ptr<View>(const SurfaceFormat&)>;
 
     /// Launches the game. Null, after a log line that says what to do, when it cannot run.
-    static std::unique_ptr<DesktopHost> launch(Options options, const ViewFactory& makeView, HostHooks hooks = {});
+    static std::unique_ptr<DesktopHost> launch(Options options, const ViewFactory& makeView,
+                                               HostHooks hooks = {});
     /// Off-screen, with sheets arriving at fixed steps: the same input always gives the same game.
     static std::unique_ptr<DesktopHost> launchOffscreen(const Options& options, HostHooks hooks = {});
 

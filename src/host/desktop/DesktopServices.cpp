@@ -59,7 +59,8 @@ DesktopServices::DesktopServices(const Options& options, HostHooks hooks)
     offerLinks();
 
     m_methods["qvPlayGameMessage"] = [this](const StaticCall& call) {
-        return std::string(m_gameService.execute(text(call, 0)) ? R"({"ret_code":"0"})" : R"({"ret_code":"1"})");
+        return std::string(m_gameService.execute(text(call, 0)) ? R"({"ret_code":"0"})"
+                                                                : R"({"ret_code":"1"})");
     };
     m_methods["getAdmobRewardState"] = [this](const StaticCall&) { return m_video->askIfReady(); };
     offerAction("showVideoAd", [this](const StaticCall&) { m_video->show(); });
@@ -101,7 +102,8 @@ void DesktopServices::offerStore() {
     offerAction("purchase", [this](const StaticCall& call) {
         showToast(hostText(m_store.purchase(text(call, 1)) ? "test_store" : "cannot_write"));
     });
-    offerAction("confirmPayment", [this](const StaticCall& call) { m_store.confirm(argument<int>(call, 0)); });
+    offerAction("confirmPayment",
+                [this](const StaticCall& call) { m_store.confirm(argument<int>(call, 0)); });
     m_methods["getPayment"] = [this](const StaticCall&) { return m_store.pendingPayment(); };
 }
 

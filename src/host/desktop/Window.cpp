@@ -23,7 +23,8 @@ constexpr float kSmallestScale = 0.125f;
 void fitToDisplay(SDL_Window* window) {
     SDL_Rect display;
     if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &display) != 0) return;
-    const float scale = kShareOfDisplay * std::min(display.w / kPhoneFrame.width, display.h / kPhoneFrame.height);
+    const float scale =
+        kShareOfDisplay * std::min(display.w / kPhoneFrame.width, display.h / kPhoneFrame.height);
     const Size size = kPhoneFrame * std::max(scale, kSmallestScale);
     SDL_SetWindowSize(window, static_cast<int>(size.width), static_cast<int>(size.height));
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
@@ -70,7 +71,8 @@ void handleEvent(DesktopHost& host, const SDL_Event& event) {
             return sendTouch(event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended,
                              event.button.x, event.button.y);
         case SDL_MOUSEMOTION:
-            if (event.motion.state & SDL_BUTTON_LMASK) sendTouch(TouchPhase::Moved, event.motion.x, event.motion.y);
+            if (event.motion.state & SDL_BUTTON_LMASK)
+                sendTouch(TouchPhase::Moved, event.motion.x, event.motion.y);
             return;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -101,9 +103,10 @@ void runFrames(DesktopHost& host) {
 int playInWindow(const Options& options) {
     // The click that brings the window forward is also a shot.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    const HostHooks hooks{.openBrowser = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }};
-    const std::unique_ptr<DesktopHost> host =
-        DesktopHost::launch(options, [&](const SurfaceFormat& format) { return openWindow(options, format); }, hooks);
+    const HostHooks hooks{
+        .openBrowser = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }};
+    const std::unique_ptr<DesktopHost> host = DesktopHost::launch(
+        options, [&](const SurfaceFormat& format) { return openWindow(options, format); }, hooks);
     if (!host) return EXIT_FAILURE;
     runFrames(*host);
     return EXIT_SUCCESS;

@@ -76,7 +76,8 @@ void showToast(const std::string& text, ToastLength length) {
 
     using namespace actions;
     const float seconds = length == ToastLength::Long ? kLongSeconds : kShortSeconds;
-    toast->runAction(sequence(fadeTo(kFadeSeconds, kOpaque), delay(seconds), fadeTo(kFadeSeconds, 0), removeSelf()));
+    toast->runAction(
+        sequence(fadeTo(kFadeSeconds, kOpaque), delay(seconds), fadeTo(kFadeSeconds, 0), removeSelf()));
     director().overlay().removeAllChildren();
     director().overlay().addChild(toast);
 }
