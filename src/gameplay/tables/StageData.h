@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,12 @@ struct StarScores {
     int two = 0;
     int three = 0;
 
+    /// Any score at all earns the first star.
+    constexpr int starsFor(std::int64_t score) const {
+        if (score <= 0) return 0;
+        if (score < two) return 1;
+        return score < three ? 2 : 3;
+    }
     constexpr bool operator==(const StarScores&) const = default;
 };
 
