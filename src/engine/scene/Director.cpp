@@ -4,6 +4,7 @@
 #include <cmath>
 #include <mutex>
 
+#include "engine/net/HttpClient.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/View.h"
 #include "engine/scene/Animator.h"
@@ -53,6 +54,7 @@ bool Director::exists() {
 void Director::shutDown() {
     // Whatever is released here may still call the director, so it goes last.
     if (s_instance) s_instance->releaseScenes();
+    HttpClient::shutDown();
     Mailbox::instance().takeAll();
     drainAutoreleasePool();
     if (!s_instance) return;

@@ -15,9 +15,9 @@ struct HttpResponse;
 /// an empty address, a name that is not a plain file name, or a file that is there already.
 class ImageDownloader : public Ref {
 public:
-    /// Starts the list of live downloads, if there is none.
+    /// Gets ready for downloads. Calling it again changes nothing.
     static void init();
-    /// Drops the list. Replies to the downloads on it are ignored.
+    /// Drops the live downloads; their replies are ignored.
     static void destroy();
 
     /// Only fetches: the file is neither listed nor shown.
@@ -36,6 +36,7 @@ private:
     void HttpRequestComplete_file(const HttpResponse& response);
     void HttpRequestComplete(const HttpResponse& response);
     void forgetNode();
+    void stopWaiting();
 
     static std::vector<RefPtr<ImageDownloader>> s_imageDownLoaderArray;
 

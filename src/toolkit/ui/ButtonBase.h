@@ -80,6 +80,8 @@ protected:
 
     /// A look from an image file. Null for an empty name.
     static Sprite* lookFromFile(const std::string& file);
+    /// The normal look, if it is a sprite.
+    Sprite* normalSprite() const { return dynamic_cast<Sprite*>(m_pNormalImage); }
     /// Touchable, enabled and showing.
     bool acceptsTouches() const;
     /// Tells the callback, and gives its answer.
@@ -93,7 +95,12 @@ protected:
     }
 
 private:
-    void replaceLook(Node*& look, Node* image, int zOrder, int tag);
+    struct LookSlot;
+    static const LookSlot kNormalLook;
+    static const LookSlot kSelectedLook;
+    static const LookSlot kDisabledLook;
+
+    void replaceLook(const LookSlot& slot, Node* image);
     void showOnly(const Node* shown);
     bool followMove(const Touch* touch);
 

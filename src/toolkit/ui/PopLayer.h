@@ -100,7 +100,6 @@ private:
     static const ButtonKind kOk;
 
     TouchSprite* addButton(const ButtonKind& kind, TouchSprite* button, Vec2 position, Action action);
-    bool answerOnTap(tagCLICK_EVENT_ID phase, bool inside, const Action& action);
     void answer(const Action& action);
     const Action& backKeyAction() const;
 

@@ -54,7 +54,6 @@ public:
 
 private:
     void pinch(const Touch& first, const Touch& second);
-    void resizeContent(Size size);
 
     const RefPtr<TouchesListener> m_pinchListener;
     /// Between the fingers; 0 while there is no pinch.

@@ -8,8 +8,6 @@
 
 namespace orvell {
 
-class SpriteFrame;
-
 class TiledSprite : public Sprite {
 public:
     /// Shows the first frame. Names that are not in the frame cache are skipped; the list may be empty.

@@ -30,8 +30,9 @@ public:
     /// A new sprite that shows what the normal look shows, to make another look from. Null without one.
     Sprite* copyOfNormalImage() const;
 
-    /// Both also apply to the looks.
+    /// Also applies to the looks.
     void setColor(Rgb color) override;
+    /// Also ends the pressed look.
     void setVisible(bool visible) override;
 
     /// Turns the two AutoCreate operations off.

@@ -8,8 +8,6 @@
 
 namespace orvell {
 
-class SpriteFrame;
-
 class TouchTiledSprite : public ButtonBase {
 public:
     /// From image files; an empty name leaves that look out. The normal image becomes frame 0.
@@ -43,7 +41,9 @@ public:
     void onTouchEnded(Touch* touch, Event* event) override;
 
 private:
-    Sprite* normalSprite() const;
+    bool hasIndex(int index) const { return index >= 0 && index < frameCount(); }
+    /// The frame count for a frame that is not in the list.
+    int indexOf(const SpriteFrame* frame) const;
     Sprite* wholeNormalTexture() const;
 
     std::vector<RefPtr<SpriteFrame>> m_frames;
