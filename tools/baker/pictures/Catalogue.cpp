@@ -192,8 +192,10 @@ private:
     /// The children draw the words, whose outline is {d} and whose size after shrinking is {em}.
     void expandCaption(Element caption, Element out, Scope scope) {
         const std::string key = valueOf(caption, "key", scope);
+        std::string text = key.empty() ? valueOf(caption, "text", scope) : translate(key);
+        std::ranges::replace(text, '|', '\n');
         const Outline outline = outlineOf({
-            .text = key.empty() ? valueOf(caption, "text", scope) : translate(key),
+            .text = text,
             .language = key.empty() ? english().code : m_language->code,
             .font = valueOf(caption, "font", scope, Lettering().font.c_str()),
             .size = numberOf(caption, "size", scope, "32"),

@@ -6,7 +6,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include "baker/core/Image.h"
 #include "engine/core/Log.h"
 
 namespace orvell::baker {
@@ -18,8 +17,6 @@ constexpr double kSmallestSize = 6;
 constexpr double kShrinkStep = 0.96;
 /// From one baseline to the next, in text sizes. Fixed, because the fallback fonts differ widely.
 constexpr double kLinePitch = 1.25;
-/// Half the height of a capital, in text sizes: what the eye takes for the middle of a line.
-constexpr double kMiddleAboveBaseline = 0.35;
 
 Layout makeLayout(const Lettering& lettering) {
     PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
@@ -33,9 +30,7 @@ Layout makeLayout(const Lettering& lettering) {
     Layout layout(pango_layout_new(context), g_object_unref);
     g_object_unref(context);
 
-    std::string text = lettering.text;
-    std::ranges::replace(text, '|', '\n');
-    pango_layout_set_text(layout.get(), text.c_str(), -1);
+    pango_layout_set_text(layout.get(), lettering.text.c_str(), -1);
     if (lettering.wrap) pango_layout_set_width(layout.get(), pango_units_from_double(lettering.width));
     return layout;
 }
@@ -78,6 +73,14 @@ double shrinkToFit(PangoLayout* layout, const Lettering& lettering) {
     }
 }
 
+/// Cairo drops the letters that lie far outside a canvas, even from a path.
+std::unique_ptr<cairo_t, void (*)(cairo_t*)> unboundedCanvas() {
+    cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+    cairo_t* cairo = cairo_create(surface);
+    cairo_surface_destroy(surface);
+    return {cairo, cairo_destroy};
+}
+
 std::string currentPath(cairo_t* cairo) {
     std::string text;
     cairo_path_t* path = cairo_copy_path(cairo);
@@ -105,15 +108,14 @@ Outline outlineOf(const Lettering& lettering) {
     const double shareLeftOfX = static_cast<int>(lettering.align) / 2.0;
     const double firstBaseline =
         lettering.y + kMiddleAboveBaseline * outline.size - baselineSpan(layout.get(), outline.size) / 2;
-    drawWithCairo(1, 1, [&](cairo_t* cairo) {
-        for (int i = 0; i < pango_layout_get_line_count(layout.get()); ++i) {
-            PangoLayoutLine* line = pango_layout_get_line_readonly(layout.get(), i);
-            cairo_move_to(cairo, lettering.x - shareLeftOfX * widthOf(line),
-                          firstBaseline + i * kLinePitch * outline.size);
-            pango_cairo_layout_line_path(cairo, line);
-        }
-        outline.path = currentPath(cairo);
-    });
+    const auto cairo = unboundedCanvas();
+    for (int i = 0; i < pango_layout_get_line_count(layout.get()); ++i) {
+        PangoLayoutLine* line = pango_layout_get_line_readonly(layout.get(), i);
+        cairo_move_to(cairo.get(), lettering.x - shareLeftOfX * widthOf(line),
+                      firstBaseline + i * kLinePitch * outline.size);
+        pango_cairo_layout_line_path(cairo.get(), line);
+    }
+    outline.path = currentPath(cairo.get());
     return outline;
 }
 

@@ -5,10 +5,13 @@
 
 namespace orvell::baker {
 
+/// Half the height of a capital, in text sizes: what the eye takes for the middle of a line.
+constexpr double kMiddleAboveBaseline = 0.35;
+
 struct Lettering {
     enum class Align { Left, Centre, Right };
 
-    std::string text;  ///< UTF-8; '|' breaks a line
+    std::string text;  ///< UTF-8
     std::string language = "en";
     std::string font = "Quicksand Bold";
     double size = 32;  ///< in pixels, before shrinking
