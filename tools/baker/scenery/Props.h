@@ -1,0 +1,13 @@
+// Strews a background with plants, rocks and other props.
+#pragma once
+
+#include <string>
+
+#include "baker/recipes/Recipe.h"
+
+namespace orvell::baker {
+
+/// The SVG elements of one layer of props on a picture of the given size. They refer to the props by id.
+std::string arrangeProps(const Recipe& recipe, glm::vec2 size, int seed);
+
+}  // namespace orvell::baker

@@ -1,0 +1,30 @@
+// One moving picture of an animation, and how a storyboard's entries expand into them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "baker/recipes/Recipe.h"
+#include "baker/skeletons/Track.h"
+
+namespace orvell::baker {
+
+/// Times are those of the whole animation, and values are final.
+struct Part {
+    /// The picture and the tint may hold {variables} of the skin.
+    std::string picture;
+    std::string tint;
+    bool additive = false;
+    float appears = 0;
+    std::optional<float> vanishes;
+    Track position;
+    Track rotation;
+    Track scale;
+    Track alpha;
+};
+
+/// One part for each of the entry's "copies", in an animation of `duration` seconds.
+std::vector<Part> expandEntry(const Recipe& entry, float duration, int seed);
+
+}  // namespace orvell::baker
