@@ -30,9 +30,9 @@ class QVPauseThread;
 class QVStartThread;
 class QvLayer;
 class SkeletonAnimation;
-class SkeletonCache;
+class SkeletonData;
 class SpriteFrame;
-class ToolkitAdapter;
+class ToolkitHost;
 struct HttpResponse;
 
 /// The one piece of music.
@@ -374,9 +374,9 @@ private:
     void grantRubies(int amount);
 
     WeakPtr<QvLayer> m_pMainLayer;
-    std::unique_ptr<ToolkitAdapter> m_toolkitAdapter;
+    std::unique_ptr<ToolkitHost> m_toolkitHost;
     int m_loadResourceSet = SHEETS_COMMON;
-    std::unique_ptr<SkeletonCache> m_skeletonCache;
+    std::unordered_map<std::string, RefPtr<SkeletonData>> m_skeletonCache;
 
     bool m_textsLoaded = false;
     std::unordered_map<std::string, std::string> m_stringMap;
