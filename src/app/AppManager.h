@@ -364,7 +364,7 @@ private:
     void openSaveFiles();
     void selectSaveSlot();
     void checkSaveName();
-    std::string findSaveOfUser() const;
+    std::string findSaveOfUser();
     void copyVersusRecord();
 
     template <class Operation>

@@ -57,6 +57,8 @@ public:
     /// The same values with their two decimal places.
     float getAppData(int main, int sub) const;
     void setAppData(int main, int sub, float value);
+    /// Without a float's rounding, as the JSON texts carry it.
+    double getExactValue(AppDataCode code) const;
 
     const UVarEncrypt& store() const { return m_store; }
 
@@ -65,8 +67,6 @@ protected:
     explicit AppValues(const char* keyPrefix) : m_keyPrefix(keyPrefix) {}
     ~AppValues() = default;
 
-    /// The value as the JSON texts carry it.
-    double getExactValue(AppDataCode code) const;
     /// From the JSON texts, which are read in whole units.
     void setWholePart(AppDataCode code, double value);
 

@@ -133,8 +133,14 @@ private:
         int lock = 0;
         int playCount = 0;
         int cleared = 0;
+
+        bool operator==(const StageRecord&) const = default;
     };
     using PackedStage = std::array<unsigned char, 9>;
+    /// A text that has been read and checked, but not applied yet.
+    struct Contents;
+
+    static constexpr int kSingleMode = 0;
 
     int stageCount(int mode, int level) const;
     std::int64_t levelTotal(const char* field, int mode, int level) const;
@@ -147,8 +153,7 @@ private:
     void writeScalars(Json::Value& root) const;
     void writeStageLists(Json::Value& root) const;
     std::string writeStageBlock() const;
-    void readScalars(const Json::Value& root);
-    void readLists(const Json::Value& root);
+    void apply(const Contents& contents);
     void readStageBlock(std::string_view hex);
     void raiseStageCount(std::int64_t count);
 
