@@ -104,6 +104,8 @@ protected:
     const std::vector<std::string>& logLines() const { return m_log; }
 
 private:
+    void sendTouch(TouchPhase phase, Vec2 point, int id);
+
     TempDir m_resources;
     TempDir m_writable;
     std::vector<std::string> m_log;

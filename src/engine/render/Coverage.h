@@ -12,6 +12,9 @@ namespace orvell {
 
 struct Bitmap;
 
+/// Whether `region` lies within a picture of that size.
+bool isRegionOf(const Rect& region, Size picture);
+
 struct Coverage {
     bool opaque = false;
     /// Rectangles of the texture that do not overlap and together hold all that shows.

@@ -17,6 +17,8 @@ public:
     unsigned name() const { return m_framebuffer.name(); }
 
 private:
+    bool allocate();
+
     Size m_size;
     GlObject m_color;
     GlObject m_stencil;

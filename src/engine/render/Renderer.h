@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Quad.h"
 
@@ -50,11 +51,13 @@ public:
     void endFrame();
     /// Draw calls since the frame began.
     int drawCallCount() const;
-    /// The frame just ended, without the bars. In a window, read it before it is presented.
+    /// The frame just ended, without the bars, or the pushed target. Read a window before it is presented.
     Bitmap readFrame();
 
     // --- Drawing
 
+    /// Whether anything drawn there could show.
+    bool isInView(const Rect& worldRect) const;
     void fillRect(const Rect& rect, const Affine& toWorld, Rgba color);
     /// Stretches `source` (texture pixels from the top left) over `target`.
     void drawImage(const Material& material, const Rect& source, const Rect& target, const Affine& toWorld,
@@ -100,10 +103,9 @@ private:
     /// The frame, then the render textures that are being drawn into.
     std::vector<Target> m_targets;
     std::unique_ptr<Framebuffer> m_offscreenFrame;
-    ColorMask m_colorMask;
     bool m_drawingStencil = false;
 
-    std::unique_ptr<TextureCache> m_textures;
+    RefPtr<TextureCache> m_textures;
     std::unique_ptr<SpriteFrameCache> m_spriteFrames;
     std::unique_ptr<FontCache> m_fonts;
     std::unique_ptr<ShaderCache> m_shaders;

@@ -26,7 +26,8 @@ public:
 
     // --- For the renderer
 
-    void bind();
+    /// False when its context is gone.
+    bool bind();
     const Coverage* coverageOf(const Rect& region);
 
 private:

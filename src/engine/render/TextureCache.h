@@ -59,4 +59,7 @@ private:
 /// The director's. Needs a view.
 TextureCache& textureCache();
 
+/// The resource name of the picture that a sheet, font or atlas `file` calls `name`.
+std::string besideFile(const std::string& file, const std::string& name);
+
 }  // namespace orvell

@@ -51,6 +51,7 @@ public:
     /// Called each time an animation reaches its end. It may change or remove the node.
     void setCompleteListener(CompleteListener listener) { m_onComplete = std::move(listener); }
 
+    void onEnter() override;
     void update(float seconds) override;
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
