@@ -15,6 +15,8 @@ public:
 
     MenuItem(Node* normal, Node* pressed, Callback<void(Ref*)> onActivated);
 
+    Node* normalImage() const { return m_normal; }
+
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled) { m_enabled = enabled; }
 

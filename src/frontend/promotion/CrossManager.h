@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "frontend/StoredValue.h"
 
 namespace orvell {
 
@@ -23,65 +24,88 @@ public:
     // --- The list
 
     /// A list is waiting to be shown.
-    bool getCrossOn() const;
-    void setCrossOn(bool on);
-    int getCrossCnt() const;
-    void setCrossCnt(int count);
+    bool getCrossOn() const { return m_on.get(); }
+    void setCrossOn(bool on) { m_on.set(on); }
+    int getCrossCnt() const { return m_count.get(); }
+    void setCrossCnt(int count) { m_count.set(count); }
     /// The next entry to show.
-    int getCrossIndex() const;
-    void setCrossIndex(int index);
+    int getCrossIndex() const { return m_index.get(); }
+    void setCrossIndex(int index) { m_index.set(index); }
     /// The address of an entry's picture and its game's store id; "empty" when never written.
-    std::string getCrossUrl(int entry) const;
-    void setCrossUrl(int entry, const std::string& address);
-    std::string getCrossPackage(int entry) const;
-    void setCrossPackage(int entry, const std::string& package);
+    std::string getCrossUrl(int entry) const { return urlOf(entry).get(); }
+    void setCrossUrl(int entry, const std::string& address) { urlOf(entry).set(address); }
+    std::string getCrossPackage(int entry) const { return packageOf(entry).get(); }
+    void setCrossPackage(int entry, const std::string& package) { packageOf(entry).set(package); }
 
     /// Moves on to the next entry, and switches the list off after the last.
     void advance();
 
     // --- Values kept for whoever refreshes the list
 
-    std::string getCountry() const;
-    void setCountry(const std::string& country);
-    std::string getLanguage() const;
-    void setLanguage(const std::string& language);
-    std::string getAID() const;
-    void setAID(const std::string& package);
-    int getPlayCnt() const;
-    void setPlayCnt(int count);
-    std::string getCrossOs() const;
-    void setCrossOs(const std::string& key);
-    std::string getCrossSize() const;
-    void setCrossSize(const std::string& key);
-    std::string getCrossImgExt() const;
-    void setCrossImgExt(const std::string& extension);
-    int getCDNCrossStartPlayCnt() const;
-    void setCDNCrossStartPlayCnt(int count);
-    bool getCDNCrossStartOn() const;
-    void setCDNCrossStartOn(bool on);
-    int getCDNCrossDelayPlayCnt() const;
-    void setCDNCrossDelayPlayCnt(int count);
-    int getCDNCrossSkipPlayCnt() const;
-    void setCDNCrossSkipPlayCnt(int count);
-    bool getNotiOn() const;
-    void setNotiOn(bool on);
-    std::string getNotiOnLang() const;
-    void setNotiOnLang(const std::string& topic);
-    bool getNotiRegEnd() const;
-    void setNotiRegEnd(bool done);
-    std::string getNotiOnKoreanAppname() const;
-    void setNotiOnKoreanAppname(const std::string& name);
+    std::string getCountry() const { return m_country.get(); }
+    void setCountry(const std::string& country) { m_country.set(country); }
+    std::string getLanguage() const { return m_language.get(); }
+    void setLanguage(const std::string& language) { m_language.set(language); }
+    std::string getAID() const { return m_ownPackage.get(); }
+    void setAID(const std::string& package) { m_ownPackage.set(package); }
+    int getPlayCnt() const { return m_launches.get(); }
+    void setPlayCnt(int count) { m_launches.set(count); }
+    std::string getCrossOs() const { return m_packageKey.get(); }
+    void setCrossOs(const std::string& key) { m_packageKey.set(key); }
+    std::string getCrossSize() const { return m_pictureKey.get(); }
+    void setCrossSize(const std::string& key) { m_pictureKey.set(key); }
+    std::string getCrossImgExt() const { return m_extension.get(); }
+    void setCrossImgExt(const std::string& extension) { m_extension.set(extension); }
+    int getCDNCrossStartPlayCnt() const { return m_firstLaunch.get(); }
+    void setCDNCrossStartPlayCnt(int count) { m_firstLaunch.set(count); }
+    bool getCDNCrossStartOn() const { return m_started.get(); }
+    void setCDNCrossStartOn(bool on) { m_started.set(on); }
+    int getCDNCrossDelayPlayCnt() const { return m_refreshesBetween.get(); }
+    void setCDNCrossDelayPlayCnt(int count) { m_refreshesBetween.set(count); }
+    int getCDNCrossSkipPlayCnt() const { return m_refreshesSkipped.get(); }
+    void setCDNCrossSkipPlayCnt(int count) { m_refreshesSkipped.set(count); }
+    bool getNotiOn() const { return m_pushWanted.get(); }
+    void setNotiOn(bool on) { m_pushWanted.set(on); }
+    std::string getNotiOnLang() const { return m_pushTopic.get(); }
+    void setNotiOnLang(const std::string& topic) { m_pushTopic.set(topic); }
+    bool getNotiRegEnd() const { return m_pushSubscribed.get(); }
+    void setNotiRegEnd(bool done) { m_pushSubscribed.set(done); }
+    std::string getNotiOnKoreanAppname() const { return m_koreanName.get(); }
+    void setNotiOnKoreanAppname(const std::string& name) { m_koreanName.set(name); }
     /// "col" or "row".
     std::string getCrossCDNOrientation() const;
-    void setCrossCDNOrientation(Oriental_ orientation);
+    void setCrossCDNOrientation(Oriental_ orientation) { m_orientation.set(static_cast<int>(orientation)); }
 
     /// Show a picture at its own size instead of fitting it to the screen.
     bool m_bCrossKind = false;
 
 private:
+    static StoredValue<std::string> urlOf(int entry);
+    static StoredValue<std::string> packageOf(int entry);
+
     static RefPtr<CrossManager> s_instance;
 
     bool m_bCrossCDNEnable = false;
+
+    const StoredValue<bool> m_on{"CDN_CROSS_ON"};
+    const StoredValue<int> m_count{"CDN_CROSS_CNT"};
+    const StoredValue<int> m_index{"CDN_CROSS_IDX"};
+    const StoredValue<std::string> m_country{"CDN_CROSS_COUNTRY"};
+    const StoredValue<std::string> m_language{"CDN_CROSS_LANG"};
+    const StoredValue<std::string> m_ownPackage{"CDN_CROSS_APPID"};
+    const StoredValue<int> m_launches{"CDN_CROSS_PLCNT"};
+    const StoredValue<std::string> m_packageKey{"CDN_CROSS_OS"};
+    const StoredValue<std::string> m_pictureKey{"CDN_CROSS_SIZE"};
+    const StoredValue<std::string> m_extension{"CDN_CROSS_IMGEXT"};
+    const StoredValue<int> m_firstLaunch{"CDN_CROSS_START_CNT"};
+    const StoredValue<bool> m_started{"CDN_CROSS_START_ON"};
+    const StoredValue<int> m_refreshesBetween{"CDN_CROSS_DELAY_CNT"};
+    const StoredValue<int> m_refreshesSkipped{"CDN_CROSS_SKIP_CNT"};
+    const StoredValue<bool> m_pushWanted{"CDN_CROSS_NOTION", true};
+    const StoredValue<std::string> m_pushTopic{"CDN_CROSS_NOTION_LANG"};
+    const StoredValue<bool> m_pushSubscribed{"CDN_CROSS_NOTIREGEND"};
+    const StoredValue<std::string> m_koreanName{"CDN_CROSS_NOTION_KOAPPNAME"};
+    const StoredValue<int> m_orientation{"CDN_CROSS_SCREEN_ORIENTAL", static_cast<int>(Oriental_::Column)};
 };
 
 /// The `kind` that opens a game's page in the store.

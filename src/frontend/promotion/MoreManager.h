@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,48 @@ public:
     QUOR_SCREEN m_screen = QUOR_SCREEN::Column;
 
 private:
+    /// Indexes of m_etcInfo.
+    enum EtcPicture {
+        kBackground,
+        kInstalledMark,
+        kIconFrame,
+        kMoreButton,
+        kStartButton,
+        kCloseButton,
+        kEtcCount
+    };
+    static constexpr int kDefaultRate = 10;
+
+    void onCdnJsonReply(const HttpResponse& response);
+    /// False when the description leaves one of them out.
+    bool takePagePictures(const Json::Value& description);
+    void takeGames(const Json::Value& games);
+    bool isPromoted(const Json::Value& game, const std::string& package) const;
+    /// A record for the picture, already done if it is on disk. Nothing when the address gives no file.
+    std::optional<_IconInfo> recordFor(const std::string& addressWithoutExtension) const;
+    void setEtcProc(int index);
+
+    /// Sends a GET whose answer is dropped unless it is a 200 and connect_cdn() was not called meanwhile.
+    void download(const std::string& address, void (MoreManager::*onReply)(const HttpResponse&));
+    void onIconImageDownloaded(const HttpResponse& response);
+    void onEtcImageDownloaded(const HttpResponse& response);
+    /// Makes the page ready once every picture is on disk and loads.
+    void package_install_check();
+
     static RefPtr<MoreManager> m_Instance;
+
+    /// The chance, in percent, that the page opens after the logo.
+    int m_rate = kDefaultRate;
+    bool m_bReady = false;
+    bool m_bFirstCheck = true;
+    bool m_bBlock = false;
+    int m_connectCount = 0;
+    std::string m_imgExt;
+    std::string m_myPackage;
+    std::string m_country;
+    std::array<_IconInfo, kEtcCount> m_etcInfo;
+    std::vector<_IconInfo> m_iconList;
+    std::vector<std::string> m_installedList;
 };
 
 }  // namespace orvell

@@ -1,11 +1,11 @@
-// What the host tells the promotion managers. Safe on any thread, before launch and after exit: the work is
-// handed to the engine's thread. A text that the host could not read is passed as nothing.
+// What the host tells the promotion managers. Like the natives of app/bridge/Natives.h, these are safe on any
+// thread, before launch and after exit. A text that the host could not read is passed as nothing.
 #pragma once
 
 #include <optional>
 #include <string>
 
-namespace orvell {
+namespace orvell::natives {
 
 using NativeText = std::optional<std::string>;
 
@@ -23,4 +23,4 @@ void NativeInstallPackage(const NativeText& package);
 void NativeCrossSet(const NativeText&, const NativeText&, const NativeText&, int, const NativeText&,
                     const NativeText&, int);
 
-}  // namespace orvell
+}  // namespace orvell::natives

@@ -1,14 +1,14 @@
 // The ruby shop: a modal layer with six ruby packs and two item packages, over the menu or over a play.
 #pragma once
 
-#include <vector>
+#include <array>
 
-#include "toolkit/QvLayer.h"
+#include "app/store/Products.h"
+#include "toolkit/ui/QvLayer.h"
 
 namespace orvell {
 
 class BitmapLabel;
-class PaymentPoll;
 class SystemLabel;
 class TouchSprite;
 
@@ -25,21 +25,61 @@ protected:
 /// A screen makes one shop, keeps it in a RefPtr and opens it as often as it likes.
 class ShopScene : public QvLayer {
 public:
-    static ShopScene* create() { return makeInitialized<ShopScene>(); }
-    static Scene* scene();
+    static constexpr int kRubyTab = 0;
+    static constexpr int kPackageTab = 1;
 
-    ShopScene();
-    ~ShopScene() override;
+    static ShopScene* create() { return makeInitialized<ShopScene>(); }
+    static Scene* scene() { return Scene::holding(create()); }
+
+    using QvLayer::init;
+    /// Also asks the store for its prices, if they have not arrived.
     bool init() override;
 
     /// Pauses everything under `screen` and covers it. The screen's key listener stays on: while the shop is
     /// entered the screen hands the back key to onKeyReleased().
     void openOver(QvLayer& screen, ShopOpener& opener);
 
+    /// Any other index shows no tab.
+    void setTapIndex(int index);
+    /// Shows the ruby balance.
+    void onChangeData();
+    void refreshItemPrice();
+    /// Credits a product without a payment.
+    void purchaseSuccess(int product);
+
     void onEnter() override;
     void onExit() override;
     /// The back key closes the shop.
     void onKeyReleased(KeyCode key, Event* event) override;
+
+private:
+    struct Tab {
+        TouchSprite* selected = nullptr;
+        TouchSprite* unselected = nullptr;
+        Node* products = nullptr;
+    };
+
+    void addHeader(Node& panel);
+    void addTab(Node& panel, int index, const char* name, float x);
+    void addRubyPacks(Node& layer);
+    void addPackages(Node& layer);
+    void addPriceLabel(TouchSprite& product, Vec2 position);
+
+    bool onClick_BlackBack(Ref* sender, Touch* touch, tagCLICK_EVENT_ID phase, int tag, bool inside);
+    bool onClick_Tap(Ref* sender, Touch* touch, tagCLICK_EVENT_ID phase, int tab, bool inside);
+    /// Packs and packages are bought alike.
+    bool onClick_gold(Ref* sender, Touch* touch, tagCLICK_EVENT_ID phase, int product, bool inside);
+    bool onClick_Menu(Ref* sender, Touch* touch, tagCLICK_EVENT_ID phase, int tag, bool inside);
+
+    void purchaseBuyTimer(float seconds);
+    void closeShortly();
+    void onKeyBackTimer(float seconds);
+
+    /// Set while the shop is open, when it is also the shop's parent.
+    ShopOpener* m_from = nullptr;
+    BitmapLabel* m_pRubyLabel = nullptr;
+    std::array<Tab, 2> m_tabs;
+    std::array<SystemLabel*, kShopProductCount> m_priceLabels{};
 };
 
 }  // namespace orvell

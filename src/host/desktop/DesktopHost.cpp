@@ -51,8 +51,8 @@ bool readSettings(const std::string& configFile) {
 void offerMoreGames(const Options& options) {
     constexpr int kColumnLayout = 1;
     if (config().moreGamesUrl.empty()) return;
-    NativeMoreSet("AOS_PACKAGE", "webp", options.country, kPackageName, config().moreGamesUrl, kColumnLayout,
-                  0);
+    natives::NativeMoreSet("AOS_PACKAGE", "webp", options.country, kPackageName, config().moreGamesUrl,
+                           kColumnLayout, 0);
 }
 
 }  // namespace

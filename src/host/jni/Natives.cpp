@@ -81,20 +81,20 @@ JNIEXPORT void JNICALL Java_com_quorvel_util_MoreManager_NativeMoreSet(JNIEnv* e
                                                                        jstring imageType, jstring country,
                                                                        jstring myPackage, jstring jsonAddress,
                                                                        jint screen, jint flag) {
-    NativeMoreSet(fromJava(*env, os), fromJava(*env, imageType), fromJava(*env, country),
-                  fromJava(*env, myPackage), fromJava(*env, jsonAddress), screen, flag);
+    natives::NativeMoreSet(fromJava(*env, os), fromJava(*env, imageType), fromJava(*env, country),
+                           fromJava(*env, myPackage), fromJava(*env, jsonAddress), screen, flag);
 }
 
 JNIEXPORT void JNICALL Java_com_quorvel_util_MoreManager_NativeInstallPackage(JNIEnv* env, jclass,
                                                                               jstring package) {
-    NativeInstallPackage(fromJava(*env, package));
+    natives::NativeInstallPackage(fromJava(*env, package));
 }
 
 JNIEXPORT void JNICALL Java_com_quorvel_util_CrossManager_NativeCrossSet(JNIEnv* env, jclass, jstring a,
                                                                          jstring b, jstring c, jint d,
                                                                          jstring e, jstring f, jint g) {
-    NativeCrossSet(fromJava(*env, a), fromJava(*env, b), fromJava(*env, c), d, fromJava(*env, e),
-                   fromJava(*env, f), g);
+    natives::NativeCrossSet(fromJava(*env, a), fromJava(*env, b), fromJava(*env, c), d, fromJava(*env, e),
+                            fromJava(*env, f), g);
 }
 
 }  // extern "C"
