@@ -42,10 +42,9 @@ std::vector<Spot> strewnSpots(const Recipe& recipe, vec2 size, Dice& dice) {
     const auto count = static_cast<std::size_t>(recipe.number("count"));
     const float border = recipe.number("border", size.x);
     const float spacing = recipe.number("spacing", 0);
-    const vec2 rows = recipe.pair("rows", {0, size.y});
     std::vector<Spot> spots;
     for (std::size_t tries = 0; tries < count * kTriesPerProp && spots.size() < count; ++tries) {
-        const vec2 position{dice.between(0, size.x), dice.between(rows.x, rows.y)};
+        const vec2 position{dice.between(0, size.x), dice.between(0, size.y)};
         const vec2 toSides = glm::min(position, size - position);
         const bool crowded = std::ranges::any_of(
             spots, [&](const Spot& other) { return glm::distance(other.position, position) < spacing; });

@@ -2,6 +2,7 @@
 #include "baker/skeletons/Part.h"
 
 #include <glm/glm.hpp>
+#include <stdexcept>
 
 #include "baker/recipes/Noise.h"
 
@@ -46,6 +47,12 @@ std::string wordFor(const Recipe& entry, const char* name, int copy) {
     return words[copy % words.size()];
 }
 
+std::string blendOf(const Recipe& entry) {
+    const std::string blend = entry.text("blend", "normal");
+    if (blend != "normal" && blend != "additive") throw std::runtime_error("a blend is normal or additive");
+    return blend;
+}
+
 Part makeCopy(const Recipe& entry, int copy, const Placement& place, float duration) {
     const bool repeats = entry.has("every");
     const auto timeline = [&](const char* name, float resting) {
@@ -56,7 +63,7 @@ Part makeCopy(const Recipe& entry, int copy, const Placement& place, float durat
     Part part{
         .picture = wordFor(entry, "picture", copy),
         .tint = entry.has("tint") ? wordFor(entry, "tint", copy) : "ffffff",
-        .additive = entry.text("blend", "normal") == "additive",
+        .blend = blendOf(entry),
         .appears = repeats ? 0 : place.start,
         .vanishes = entry.has("for") ? std::optional(place.start + entry.number("for")) : std::nullopt,
         .position = timeline("position", 0),

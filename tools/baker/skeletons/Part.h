@@ -15,7 +15,7 @@ struct Part {
     /// The picture and the tint may hold {variables} of the skin.
     std::string picture;
     std::string tint;
-    bool additive = false;
+    std::string blend;
     float appears = 0;
     std::optional<float> vanishes;
     Track position;

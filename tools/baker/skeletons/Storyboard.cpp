@@ -89,7 +89,7 @@ private:
     }
 
     void addPart(Json::Value& animation, const Part& part) {
-        const std::string name = takeSlot(part.additive ? "additive" : "normal");
+        const std::string name = takeSlot(part.blend);
         Json::Value& bone = animation["bones"][name];
         bone["position"] = writeTrack(part.position, bothNumbers);
         bone["rotation"] = writeTrack(part.rotation, oneNumber);
@@ -139,9 +139,13 @@ private:
 
         const std::string region = substitute(part.picture, variables);
         if (!m_pictures.contains(region)) throw std::runtime_error("there is no picture \"" + region + "\"");
+        const std::string tint = substitute(part.tint, variables);
+        if (tint.size() != 6 || tint.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+            throw std::runtime_error("the tint \"" + tint + "\" is not rrggbb");
+        }
         Json::Value attachment;
         attachment["region"] = region;
-        attachment["color"] = substitute(part.tint, variables) + "ff";
+        attachment["color"] = tint + "ff";
         return attachment;
     }
 

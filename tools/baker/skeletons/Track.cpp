@@ -11,14 +11,17 @@ namespace {
 
 /// Far less than a frame: the time in which a repeated track jumps back to its start.
 constexpr float kInstant = 0.001f;
+constexpr std::string_view kCurves[] = {"linear", "in", "out", "inOut", "back", "step"};
 
 Key readKey(const Json::Value& fields) {
     const bool hasCurve = fields.isArray() && !fields.empty() && fields[fields.size() - 1].isString();
     const Json::ArrayIndex numbers = fields.size() - (hasCurve ? 1 : 0);
     if (numbers != 2 && numbers != 3) throw std::runtime_error("a key needs a time and one or two values");
-    return {fields[0].asFloat(),
-            {fields[1].asFloat(), fields[numbers - 1].asFloat()},
-            hasCurve ? fields[numbers].asString() : ""};
+    const std::string curve = hasCurve ? fields[numbers].asString() : "";
+    if (hasCurve && std::ranges::count(kCurves, curve) == 0) {
+        throw std::runtime_error("there is no curve \"" + curve + "\"");
+    }
+    return {fields[0].asFloat(), {fields[1].asFloat(), fields[numbers - 1].asFloat()}, curve};
 }
 
 /// A key at `time` on the straight line between its neighbours.
