@@ -21,13 +21,19 @@ struct Spot {
     float heading;
 };
 
+/// Props with light painted on them, such as rocks, may sway only a little.
+float anyHeading(const Recipe& recipe, Dice& dice) {
+    const float sway = recipe.number("sway", 180);
+    return dice.between(-sway, sway);
+}
+
 /// The places listed under "at", each with a fan of "count" props when it gives a heading.
 std::vector<Spot> listedSpots(const Recipe& recipe, Dice& dice) {
     const int count = recipe.whole("count", 1);
     const float fan = recipe.number("fan", 0);
     std::vector<Spot> spots;
     for (const Json::Value& place : recipe.required("at")) {
-        const float heading = place.size() > 2 ? place[2].asFloat() : dice.between(0, 360);
+        const float heading = place.size() > 2 ? place[2].asFloat() : anyHeading(recipe, dice);
         for (int i = 0; i < count; ++i) {
             // From the outside in, so that the middle of a fan lies on top.
             const int rank = i % 2 == 0 ? i / 2 : count - 1 - i / 2;
@@ -49,7 +55,7 @@ std::vector<Spot> strewnSpots(const Recipe& recipe, vec2 size, Dice& dice) {
         const bool crowded = std::ranges::any_of(
             spots, [&](const Spot& other) { return glm::distance(other.position, position) < spacing; });
         if (!crowded && std::min(toSides.x, toSides.y) <= border)
-            spots.push_back({position, dice.between(0, 360)});
+            spots.push_back({position, anyHeading(recipe, dice)});
     }
     return spots;
 }
