@@ -28,7 +28,7 @@ constexpr const char* kVertexShader = R"(
         v_texCoord = a_texCoord;
     })";
 
-/// Medium precision cannot address every pixel of a large sheet, and is the slower one in software.
+/// Medium precision cannot address every pixel of a large sheet.
 constexpr const char* kFragmentPreamble = R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;

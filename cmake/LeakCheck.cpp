@@ -1,0 +1,15 @@
+// Linked into every program of a sanitizer build, so that the leak check reports only our own leaks.
+
+/// Keeps the OpenGL driver loaded: once it is gone, all that its globals still pointed to looks leaked.
+extern "C" [[gnu::visibility("default")]] int dlclose(void*) {
+    return 0;
+}
+
+/// Fontconfig refers to its tables by offsets, which the check cannot follow.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so";
+}
+
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
