@@ -13,6 +13,7 @@
 #include "engine/render/View.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "engine/text/SystemLabel.h"
 #include "toolkit/net/BillLog.h"
 #include "toolkit/util/Random.h"
 #include "toolkit/util/Uuid.h"
@@ -47,8 +48,10 @@ void addSizeTierFolder(Size frame) {
     director().setContentScale(tier.size.height / s_designSize.height);
 }
 
-void addLanguageFolders() {
-    files::addSearchPath(languageOf(VarList::getInstance()->getSVR_VAR_Language()).folder());
+void applyDeviceLanguage() {
+    const std::string language = VarList::getInstance()->getSVR_VAR_Language();
+    SystemLabel::setLanguage(language);
+    files::addSearchPath(languageOf(language).folder());
     files::addSearchPath(kEnglish.folder());
 }
 
@@ -132,7 +135,7 @@ bool GameApp::onLaunch() {
 
     // The manager's start-up asks the host for the language.
     AppManager& manager = appManager();
-    addLanguageFolders();
+    applyDeviceLanguage();
     manager.loadResource(SHEETS_COMMON);
     countLaunch(manager);
     manager.createMissingSaveFiles();
