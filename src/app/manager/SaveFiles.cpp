@@ -30,12 +30,9 @@ bool writeScrambled(const std::string& name, std::string text) {
     return qvutils::saveFile(name, text);
 }
 
-/// Keeps a file that is about to be replaced, if there is one.
-void keepUnderAnotherName(const std::string& name, const char* reason) {
-    const std::string path = files::writablePath(name);
-    if (!files::exists(path)) return;
-    logError("%s %s", name.c_str(), reason);
-    files::setAside(path);
+/// Keeps a file that is about to be replaced, if there is one, and logs its new name.
+void keepUnderAnotherName(const std::string& name) {
+    files::setAside(files::writablePath(name));
 }
 
 }  // namespace
@@ -86,7 +83,8 @@ void AppManager::checkSaveName() {
     } else if (m_saveData->setData(ownSave) != SaveData::ReadResult::Applied) {
         return;
     }
-    keepUnderAnotherName(saveFileOf(m_saveSlot), "belongs to another player");
+    logError("The save does not belong to the player of this profile");
+    keepUnderAnotherName(saveFileOf(m_saveSlot));
     saveSaveData();
 }
 
@@ -119,13 +117,13 @@ bool AppManager::loadSaveData() {
     const SaveData::ReadResult result = m_saveData->setData(loadSaveDataIndex(m_saveSlot));
     // Every written save has an index of at least 1, so a text that is no newer than an empty record is none.
     if (result != SaveData::ReadResult::Unreadable && m_saveData->getSaveIdx() > 0) return true;
-    keepUnderAnotherName(saveFileOf(m_saveSlot), "cannot be read");
+    keepUnderAnotherName(saveFileOf(m_saveSlot));
     return false;
 }
 
 bool AppManager::loadSaveDataInfo() {
     if (m_saveInfoData->setData(readScrambled(kProfileFile))) return true;
-    keepUnderAnotherName(kProfileFile, "cannot be read");
+    keepUnderAnotherName(kProfileFile);
     return false;
 }
 
