@@ -6,6 +6,7 @@
 
 namespace orvell {
 
+class Node;
 class SkeletonAnimation;
 class Sprite;
 class StageSolver;
@@ -61,7 +62,7 @@ public:
     TiledSprite* m_pTiles = nullptr;
     Sprite* m_pHighlight = nullptr;
     Sprite* m_pArmor = nullptr;
-    /// Most balls never carry an item or change kind, so these two are made when they are first needed.
+    /// Most balls never carry an item or change kind, so these two are null until they are needed.
     SkeletonAnimation* m_pItemAni = nullptr;
     SkeletonAnimation* m_pKindAni = nullptr;
 
@@ -72,6 +73,7 @@ private:
     void startItemBlink() override;
 
     Vec2 center() const;
+    void addPart(Node* part, int zOrder);
     void showColor(int color);
     void showKind(BALL_KIND kind);
 

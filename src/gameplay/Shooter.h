@@ -78,11 +78,15 @@ public:
 
 private:
     // ShooterLayout.cpp
-    Sprite* makeSupport(GridPoint point, int tag);
+    Sprite* makeSupport(int tag);
     void buildLauncher();
     void hideMounts();
-    void layOut();
+    void layOut(Vec2 point);
     void showHandHint();
+    void playLaunchAnimation();
+    /// Null unless the launcher slides along an edge.
+    const LauncherEdge* currentEdge() const;
+    void slideToward(Vec2 point);
 
     // Shooter.cpp
     std::unique_ptr<GameBall> getBall();

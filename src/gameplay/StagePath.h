@@ -37,7 +37,8 @@ private:
     // StagePath.cpp
     void initMap(const PathData& pathData, int trackIdx) override;
     void addCrossing(const CrossSection& section);
-    void placeGate(Sprite& gate, int position, float facedPosition);
+    /// The gate faces the sample `lookAhead` further on.
+    void placeGate(Sprite& gate, int position, float lookAhead);
     void removeScenery();
     int zOrderAt(int position) const;
 
@@ -50,7 +51,7 @@ private:
     void playSound(const char* name) override;
     void onBallFed(Ball& ball) override;
     void onChainChanged() override;
-    void onOpeningMark(Vec2 point) override;
+    void showSweepMark(Vec2 point) override;
     void onPhaseEnded() override { m_multiMsgTimer = 0; }
     void refreshFrames() override;
     void onMultiMsgTimer(float seconds) override;
@@ -59,8 +60,6 @@ private:
     void clearMarkedBalls(std::vector<Ball*>& marked) override;
     ClearCredit creditMatch(const Ball& ball) override;
     void scoreClearance(int ballCount, Vec2 labelPoint, const ClearCredit& credit) override;
-    int scoreShot(int ballCount, Vec2 labelPoint, int gap);
-    int scoreCombo(int ballCount, Vec2 labelPoint, int level);
     void onShotWasted() override;
     void checkGap(Ball* shot) override;
     void onClearanceDone() override;

@@ -206,12 +206,17 @@ private:
     void enterState();
     void exitState();
     void enterReady();
+    bool showsTip() const { return m_bTipDue || m_bShowTipAgain; }
+    void forgetTip();
     void showOutcome(bool won);
     void runState(float seconds);
+    void runReady(float seconds);
+    void runContinueOffer(float seconds);
     void tickLauncher(float seconds);
     bool isAiBattle() const { return m_bAiBattle && GameSettings::m_gamemode == GAME_MODE_MULTI; }
     void runAiDecision(float seconds);
-    void haltPlay();
+    void stopAi();
+    void forgetVersusWishes();
     void onAllTracksFinished() override;
 
     // StageSolverSetup.cpp
@@ -221,6 +226,7 @@ private:
     // StageSolverShots.cpp
     bool acceptsTouches() const { return m_bInputEnable && !m_bStop && m_pShooter->isReady(); }
     void fire(std::unique_ptr<GameBall> ball, float heading);
+    void fireSideBalls(float heading);
     void notePlayerShotTime();
     void loadSpecialShot(BALL_KIND kind) override;
     void onColorGone(int color) override { m_pShooter->colorCleared(color); }
@@ -241,6 +247,7 @@ private:
     void recordArcade();
     void recordSingleStage();
     void recordClear();
+    void haltVersus();
     void recordVersus();
     void addRewardPoints(int points);
 

@@ -13,7 +13,7 @@ class PlayView;
 /// It never misses. Its limits are its rhythm, its random colours and its simple choice of target.
 class StageSolverAi final : public Board {
 public:
-    /// The bits of doAi()'s result.
+    /// The answers of doAi().
     static constexpr int kDecided = 1;
     static constexpr int kWon = 2;
     static constexpr int kLost = 4;
@@ -25,7 +25,7 @@ public:
 
     /// Moves the shots and the chains, and reports the board once a second.
     void onTimer(float seconds);
-    /// Takes a shot when one is due. Answers 0 while there is nothing to tell, else the bits above.
+    /// Takes a shot when one is due. Answers 0 while there is nothing to tell, else one of the above.
     int doAi(float seconds, float playerInterval);
     /// Draws a ball and fires it at the best target. A normal ball without a target is thrown away.
     void shoot();
@@ -49,7 +49,6 @@ private:
     // StageSolverAi.cpp
     std::unique_ptr<GameBallAi> getCurrentBall();
     void fire(std::unique_ptr<GameBallAi> ball, Vec2 target);
-    int endBits() const;
     void reportScore();
 
     // OpponentAim.cpp

@@ -117,10 +117,17 @@ public:
     /// The neighbours in the chain, toward the exit and toward the entrance; null at its ends.
     Ball* ahead() const { return m_ahead; }
     Ball* behind() const { return m_behind; }
+    /// The same, but null when a gap lies between.
+    Ball* touchingAhead() const {
+        return m_ahead && m_ahead->m_pos - m_pos <= kBallSpacing ? m_ahead : nullptr;
+    }
+    Ball* touchingBehind() const { return m_behind && m_behind->touchingAhead() ? m_behind : nullptr; }
 
     int getPOS() const { return m_pos; }
     /// Moves to a sample of the track, never below 0.
     void setPOS(int index);
+    /// Moves to where it touches the ball behind, which must exist.
+    void closeUp() { setPOS(m_behind->m_pos + kBallSpacing); }
     /// The sample at the ball's index; null off the track.
     const TrackPoint* trackPoint() const;
     float _getPositionX() const { return trackPoint() ? trackPoint()->x : 0; }

@@ -104,8 +104,8 @@ protected:
     /// Closes input, and stops and disables the launcher.
     void closeInput();
     static void tickTrack(ChainTrack& track, float seconds);
-    /// Puts a ball in flight from a launcher that stands at `from`.
-    void launch(std::unique_ptr<Ball> ball, Vec2 from, float heading);
+    /// Puts a ball in flight.
+    void launch(std::unique_ptr<Ball> ball, Vec2 start, float heading);
 
     virtual void loadSpecialShot(BALL_KIND kind) = 0;
     virtual void onColorGone(int color) = 0;

@@ -207,7 +207,7 @@ protected:
     /// A ball has been inserted, or cleared balls have left.
     virtual void onChainChanged() {}
     virtual void onClearanceDone() {}
-    virtual void onOpeningMark(Vec2) {}
+    virtual void showSweepMark(Vec2) {}
     virtual void onEndMark(Vec2) {}
     virtual void onPhaseEnded() {}
     virtual void refreshFrames() {}
@@ -215,6 +215,8 @@ protected:
     virtual void onMultiMsgTimer(float /*seconds*/) {}
 
     void setGeometry(std::vector<TrackPoint> points);
+    /// Leaves the ball for the next clearance on this track to take along.
+    void markBombed(Ball& ball);
 
     Board* m_pBoard = nullptr;
 

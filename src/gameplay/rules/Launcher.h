@@ -48,6 +48,12 @@ constexpr std::array<float, 2> kSideShotTurns{0.5235988f, -0.5235988f};
 
 /// The line that a sliding launcher runs along.
 struct LauncherEdge {
+    /// The ends of the rows, and of the columns.
+    static constexpr float kMinX = 103;
+    static constexpr float kMaxX = 617;
+    static constexpr float kMinY = 267;
+    static constexpr float kMaxY = 913;
+
     /// Null for a number that names no edge.
     static const LauncherEdge* find(SHOOTER_EDGE edge);
 

@@ -6,10 +6,16 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 
 namespace orvell {
 
 using ByteSpan = std::span<const std::uint8_t>;
+
+/// A file's contents as the readers take them.
+inline ByteSpan asBytes(std::string_view contents) {
+    return {reinterpret_cast<const std::uint8_t*>(contents.data()), contents.size()};
+}
 
 /// Reads big-endian numbers one after another. Past the end it gives zeros and remembers the overrun.
 class RecordReader {
@@ -19,6 +25,7 @@ public:
     int u8() { return static_cast<int>(take(1)); }
     int u16() { return static_cast<int>(take(2)); }
     int i32() { return static_cast<std::int32_t>(take(4)); }
+    void skip(std::size_t size) { take(size); }
 
     /// Everything read so far was really there.
     bool isIntact() const { return m_intact; }

@@ -126,8 +126,14 @@ struct StageData : StageValues {
     std::optional<PathData> m_pathData;
 };
 
+struct SingleStageRecord {
+    int index = 0;
+    /// 0 inside the table, then one more for each replay.
+    int lap = 0;
+};
+
 /// The record that single stage `stage` (from 1) plays. Stages past the table's end replay records 500 to
 /// 999.
-int singleStageRecordIndex(int stage, int recordCount);
+SingleStageRecord findSingleStage(int stage, int recordCount);
 
 }  // namespace orvell
