@@ -22,9 +22,9 @@ bool PauseLayer::init() {
     if (!QvLayer::init()) return false;
 
     addChild(createDimmedBackdrop());
-    Node* panel = addPicture(this, "common/pause_popup.webp", {360, 322});
+    Node* panel = addPicture(*this, "common/pause_popup.webp", {360, 322});
     const auto button = [&](const char* frameName, Vec2 position, ClickHandler PauseLayer::*handler) {
-        return addButton(panel, frameName, position, {this, handler});
+        return addButton(*panel, frameName, position, {this, handler});
     };
     m_pSoundOnBtn = button("common/pause_bt_effect_on.webp", kSoundSwitchAt, &PauseLayer::OnClick_Sound);
     m_pSoundOffBtn = button("common/pause_bt_effect_off.webp", kSoundSwitchAt, &PauseLayer::OnClick_Sound);

@@ -49,43 +49,43 @@ auto addItemButton(Node* parent, const ItemLook& look, ClickCallback onClick) {
     auto* button =
         TouchSprite::createWithSpriteFrameName(look.button, "", look.disabledButton, std::move(onClick));
     button->setSelectedImageAutoCreate();
-    place(parent, button, look.position);
-    return std::tuple{button, addPicture(button, look.icon, kIconAt), addNumber(button, 20, kAmountAt),
-                      addPicture(button, look.usedIcon, kIconAt),
-                      addPicture(button, "game/jewelry_100.webp", kAmountAt)};
+    place(*parent, button, look.position);
+    return std::tuple{button, addPicture(*button, look.icon, kIconAt), addNumber(*button, 20, kAmountAt),
+                      addPicture(*button, look.usedIcon, kIconAt),
+                      addPicture(*button, "game/jewelry_100.webp", kAmountAt)};
 }
 
 Node* addTopPanel(Node* bar) {
-    return addPicture(bar, "game/ingame_top_stage.webp", {kScreenCenter.x, kScreenSize.height}, kAnchorTop);
+    return addPicture(*bar, "game/ingame_top_stage.webp", {kScreenCenter.x, kScreenSize.height}, kAnchorTop);
 }
 
 Label* addScore(Node* bar, float x) {
-    Node* panel = addPicture(bar, "game/ingame_top_score.webp", {x, kStatusRowY});
-    return addNumber(panel, 20, {145, 21}, kAnchorRight);
+    Node* panel = addPicture(*bar, "game/ingame_top_score.webp", {x, kStatusRowY});
+    return addNumber(*panel, 20, {145, 21}, kAnchorRight);
 }
 
 Sprite* addVersusGauge(Node* panel, float x) {
     // The panel has the groove drawn in; the frame only places the bar.
-    Sprite* frame = addPicture(panel, kGaugeFrame, {x, 57});
+    Sprite* frame = addPicture(*panel, kGaugeFrame, {x, 57});
     frame->setOpacity(0);
-    return addBar(frame, "nopolygon/multi_gage00.webp", {});
+    return addBar(*frame, "nopolygon/multi_gage00.webp", {});
 }
 
 void addPlayer(Node* panel, float x, const std::string& country, const std::string& name) {
     Sprite* flag = createFlagSprite(country);
     if (!flag) flag = Sprite::create();
-    place(panel, flag, {x, 110});
-    Node* nameBox = addBox(flag, {180, 44}, {67, flag->contentSize().height / 2}, kAnchorLeft);
-    place(nameBox, SystemLabel::create(name, kNameFontSize), {70, 22});
+    place(*panel, flag, {x, 110});
+    Node* nameBox = addBox(*flag, {180, 44}, {67, flag->contentSize().height / 2}, kAnchorLeft);
+    place(*nameBox, SystemLabel::create(name, kNameFontSize), {70, 22});
 }
 
 }  // namespace
 
 void PlayScene::buildHud() {
-    m_pUiLayer = addGroup(this);
-    m_pStageTopLayer = addGroup(m_pUiLayer);
-    m_pArcadeTopLayer = addGroup(m_pUiLayer);
-    m_pVersusTopLayer = addGroup(m_pUiLayer);
+    m_pUiLayer = addGroup(*this);
+    m_pStageTopLayer = addGroup(*m_pUiLayer);
+    m_pArcadeTopLayer = addGroup(*m_pUiLayer);
+    m_pVersusTopLayer = addGroup(*m_pUiLayer);
     switch (m_gamemode) {
         case GAME_MODE_STAGE: buildStageTopBar(); break;
         case GAME_MODE_ARCADE: buildArcadeTopBar(); break;
@@ -93,22 +93,22 @@ void PlayScene::buildHud() {
     }
 
     buildItemButtons();
-    m_pPauseBtn = addButton(m_pUiLayer, "game/ingame_bt_pause.webp", {684, kStatusRowY},
+    m_pPauseBtn = addButton(*m_pUiLayer, "game/ingame_bt_pause.webp", {684, kStatusRowY},
                             click(&PlayScene::OnClick_Pause));
     m_pPauseBtn->setVisible(!isVersus());
 }
 
 void PlayScene::buildStageTopBar() {
     Node* panel = addTopPanel(m_pStageTopLayer);
-    addPicture(panel, "game/ingame_top_star00.webp", {314, 39});
+    addPicture(*panel, "game/ingame_top_star00.webp", {314, 39});
     for (int star = 0; star < kMaxStars; ++star) {
-        m_pTopStar[star] = addPicture(panel, "game/ingame_top_star.webp", kTopStarPlaces[star]);
+        m_pTopStar[star] = addPicture(*panel, "game/ingame_top_star.webp", kTopStarPlaces[star]);
     }
 
-    Sprite* gaugeFrame = addPicture(m_pStageTopLayer, kGaugeFrame, {105, kStatusRowY});
-    m_pRemainGauge = addBar(gaugeFrame, "nopolygon/ingame_top_gage01.webp", {0, -2});
-    addPicture(gaugeFrame, "game/ingame_top_gage_stage_txt.webp", {45, 25});
-    m_pStageLabel = addNumber(gaugeFrame, 16, {85, 25}, kAnchorLeft);
+    Sprite* gaugeFrame = addPicture(*m_pStageTopLayer, kGaugeFrame, {105, kStatusRowY});
+    m_pRemainGauge = addBar(*gaugeFrame, "nopolygon/ingame_top_gage01.webp", {0, -2});
+    addPicture(*gaugeFrame, "game/ingame_top_gage_stage_txt.webp", {45, 25});
+    m_pStageLabel = addNumber(*gaugeFrame, 16, {85, 25}, kAnchorLeft);
 
     m_pScoreLabel = addScore(m_pStageTopLayer, 525);
 }
@@ -119,7 +119,7 @@ void PlayScene::buildArcadeTopBar() {
 }
 
 void PlayScene::buildVersusTopBar() {
-    Node* panel = addPicture(m_pVersusTopLayer, "game/multi_top.webp", {282, 1195});
+    Node* panel = addPicture(*m_pVersusTopLayer, "game/multi_top.webp", {282, 1195});
     m_pMyGauge = addVersusGauge(panel, 105);
     m_pOppGauge = addVersusGauge(panel, 415);
 
@@ -127,10 +127,10 @@ void PlayScene::buildVersusTopBar() {
     addPlayer(panel, 60, app.m_myInfo->m_country, app.getstringDataStr("playerme"));
     addPlayer(panel, 370, app.m_oppInfo->m_country, app.m_oppInfo->getShortName(kMaxNameBytes));
 
-    m_pMiniMap = addPicture(m_pVersusTopLayer, "game/muiti_map.webp", {638, 1175});
+    m_pMiniMap = addPicture(*m_pVersusTopLayer, "game/muiti_map.webp", {638, 1175});
     const Size map = m_pMiniMap->contentSize();
     m_pOppBoard =
-        addBox(m_pMiniMap, {map.width - 2 * kMiniMapRim, map.height - 2 * kMiniMapRim}, map.center());
+        addBox(*m_pMiniMap, {map.width - 2 * kMiniMapRim, map.height - 2 * kMiniMapRim}, map.center());
 }
 
 void PlayScene::buildItemButtons() {

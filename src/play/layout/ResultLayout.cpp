@@ -35,75 +35,75 @@ void PlayScene::buildResults() {
 }
 
 Node* PlayScene::addResultFrame(Node* group, float y, ClickHandler PlayScene::*onClose) {
-    Node* panel = addPicture(group, "game/result_popup.webp", {kScreenCenter.x, y});
+    Node* panel = addPicture(*group, "game/result_popup.webp", {kScreenCenter.x, y});
     // Above the effects, some of which reach that far.
-    addButton(panel, "common/result_bt_close.webp", kCloseAt, click(onClose))->setZOrder(1);
+    addButton(*panel, "common/result_bt_close.webp", kCloseAt, click(onClose))->setZOrder(1);
     return panel;
 }
 
 void PlayScene::buildClearPanel() {
-    m_pClearPanel = addGroup(m_pResultLayer);
+    m_pClearPanel = addGroup(*m_pResultLayer);
     Node* panel = addResultFrame(m_pClearPanel, 554, &PlayScene::OnClick_playerresult_menu);
     m_pResultRetryBtn =
-        addGreyingButton(panel, kRetryFrame, kMainButtonAt, click(&PlayScene::OnClick_playerresult_retry));
-    m_pResultNextBtn = addGreyingButton(panel, "game/result_bt_next.webp", kMainButtonAt,
+        addGreyingButton(*panel, kRetryFrame, kMainButtonAt, click(&PlayScene::OnClick_playerresult_retry));
+    m_pResultNextBtn = addGreyingButton(*panel, "game/result_bt_next.webp", kMainButtonAt,
                                         click(&PlayScene::OnClick_playerresult_next));
-    m_pResultShareBtn = addButton(panel, kShareFrame, kShareAt, click(&PlayScene::onClick_GoShare));
-    addPicture(panel, "game/result_stage_txt.webp", {263, 620});
-    m_pResultStageLabel = addNumber(panel, 38, {333, 620}, kAnchorLeft);
+    m_pResultShareBtn = addButton(*panel, kShareFrame, kShareAt, click(&PlayScene::onClick_GoShare));
+    addPicture(*panel, "game/result_stage_txt.webp", {263, 620});
+    m_pResultStageLabel = addNumber(*panel, 38, {333, 620}, kAnchorLeft);
 
-    m_pStarLayer = addGroup(panel);
-    addPicture(m_pStarLayer, "game/result_star00.webp", kStarPlaces[1]);
+    m_pStarLayer = addGroup(*panel);
+    addPicture(*m_pStarLayer, "game/result_star00.webp", kStarPlaces[1]);
     for (int star = 0; star < kMaxStars; ++star) {
-        m_pStarAni[star] = addSkeleton(m_pStarLayer, kResultEffects, kStarPlaces[star]);
+        m_pStarAni[star] = addSkeleton(*m_pStarLayer, kResultEffects, kStarPlaces[star]);
     }
 
-    m_pFailLayer = addGroup(panel);
-    m_pFailAni = addSkeleton(m_pFailLayer, kResultEffects, {310, 420});
+    m_pFailLayer = addGroup(*panel);
+    m_pFailAni = addSkeleton(*m_pFailLayer, kResultEffects, {310, 420});
 }
 
 void PlayScene::buildVersusPanel() {
-    m_pVersusPanel = addGroup(m_pResultLayer);
+    m_pVersusPanel = addGroup(*m_pResultLayer);
     Node* panel = addResultFrame(m_pVersusPanel, 578, &PlayScene::OnClick_playerresult_menu);
-    m_pWinLayer = addGroup(panel);
+    m_pWinLayer = addGroup(*panel);
     for (const char* glow : {"win_03", "win_02"}) {
-        addSkeleton(m_pWinLayer, kResultEffects, kVerdictAt)->setAnimation(glow, true);
+        addSkeleton(*m_pWinLayer, kResultEffects, kVerdictAt)->setAnimation(glow, true);
     }
-    m_pWinAni = addSkeleton(m_pWinLayer, kResultEffects, kVerdictAt);
-    m_pLoseLayer = addGroup(panel);
-    m_pLoseAni = addSkeleton(m_pLoseLayer, kResultEffects, kVerdictAt);
+    m_pWinAni = addSkeleton(*m_pWinLayer, kResultEffects, kVerdictAt);
+    m_pLoseLayer = addGroup(*panel);
+    m_pLoseAni = addSkeleton(*m_pLoseLayer, kResultEffects, kVerdictAt);
 
     m_pVersusRetryBtn =
-        addGreyingButton(panel, kRetryFrame, kMainButtonAt, click(&PlayScene::OnClick_multiresult_retry));
-    addPicture(panel, "game/result_multiplay_txt.webp", kCaptionAt);
+        addGreyingButton(*panel, kRetryFrame, kMainButtonAt, click(&PlayScene::OnClick_multiresult_retry));
+    addPicture(*panel, "game/result_multiplay_txt.webp", kCaptionAt);
 }
 
 void PlayScene::buildArcadePanel() {
-    m_pArcadePanel = addGroup(m_pResultLayer);
+    m_pArcadePanel = addGroup(*m_pResultLayer);
     Node* panel = addResultFrame(m_pArcadePanel, 554, &PlayScene::OnClick_arcaderesult_menu);
-    addPicture(panel, "game/result_score_txt.webp", kCaptionAt);
-    Node* bestBox = addPicture(panel, "game/bestscore_resources.webp", {313, 510});
-    m_pArcadeBestLabel = addNumber(bestBox, 30, {135, 53});
-    m_pArcadeScoreLabel = addNumber(panel, 62, {313, 390});
+    addPicture(*panel, "game/result_score_txt.webp", kCaptionAt);
+    Node* bestBox = addPicture(*panel, "game/bestscore_resources.webp", {313, 510});
+    m_pArcadeBestLabel = addNumber(*bestBox, 30, {135, 53});
+    m_pArcadeScoreLabel = addNumber(*panel, 62, {313, 390});
     m_pArcadeRetryBtn =
-        addGreyingButton(panel, kRetryFrame, kMainButtonAt, click(&PlayScene::OnClick_arcaderesult_retry));
-    addButton(panel, kShareFrame, kShareAt, click(&PlayScene::onClick_GoShare));
+        addGreyingButton(*panel, kRetryFrame, kMainButtonAt, click(&PlayScene::OnClick_arcaderesult_retry));
+    addButton(*panel, kShareFrame, kShareAt, click(&PlayScene::onClick_GoShare));
 }
 
 void PlayScene::buildRewards() {
-    m_pRewardGaugePanel = addGroup(m_pResultLayer);
-    Sprite* frame = addPicture(m_pRewardGaugePanel, "nopolygon/result_gage00.webp", {360, 525});
-    m_pRewardBar = addBar(frame, "nopolygon/result_gage01.webp", {6, 0});
+    m_pRewardGaugePanel = addGroup(*m_pResultLayer);
+    Sprite* frame = addPicture(*m_pRewardGaugePanel, "nopolygon/result_gage00.webp", {360, 525});
+    m_pRewardBar = addBar(*frame, "nopolygon/result_gage01.webp", {6, 0});
     m_pRewardIcon = TiledSprite::createWithSpriteFrameName(
         {"game/jewelry.webp", "game/result_fireball.webp", "game/result_lightningball.webp"});
-    place(frame, m_pRewardIcon, {360, frame->contentSize().height / 2});
+    place(*frame, m_pRewardIcon, {360, frame->contentSize().height / 2});
 
     m_pRewardVideoBtn =
         TouchSprite::create("ext/ad_reward_result.webp", "", "", click(&PlayScene::onClick_RewardPop));
     m_pRewardVideoBtn->setSelectedImageAutoCreate();
     m_pRewardVideoBtn->setDisabledImageAutoCreate();
-    place(m_pResultLayer, m_pRewardVideoBtn, {360, 98});
-    m_pRewardVideoAni = addSkeleton(m_pRewardVideoBtn, "reward", {245, 81});
+    place(*m_pResultLayer, m_pRewardVideoBtn, {360, 98});
+    m_pRewardVideoAni = addSkeleton(*m_pRewardVideoBtn, "reward", {245, 81});
     m_pRewardVideoAni->setAnimation("animation", true);
     onChangeState(false);
 }

@@ -5,9 +5,7 @@
 
 #include "app/AppManager.h"
 #include "app/VarList.h"
-#include "engine/scene/Layer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "engine/text/BitmapLabel.h"
 #include "engine/text/SystemLabel.h"
 #include "toolkit/ui/TouchSprite.h"
 #include "toolkit/util/Text.h"
@@ -15,8 +13,6 @@
 namespace orvell::widgets {
 namespace {
 
-constexpr const char* kNumberFont = "fonts/num1.fnt";
-constexpr float kNumberFontHeight = 65;
 constexpr float kMessageFontSize = 28;
 
 const char* languageSkin() {
@@ -32,25 +28,18 @@ void coverScreen(Node* node) {
     node->setScale(1 / appManager().m_scaleFactorX, 1 / appManager().m_scaleFactorY);
 }
 
-Node* addGroup(Node* parent) {
-    return place(parent, Layer::create(), {});
-}
-
-Sprite* addBox(Node* parent, Size size, Vec2 position, Vec2 anchor) {
-    Sprite* box = place(parent, Sprite::create(), position);
+Sprite* addBox(Node& parent, Size size, Vec2 position, Vec2 anchor) {
+    Sprite* box = place(parent, Sprite::create(), position, anchor);
     box->setContentSize(size);
-    box->setAnchor(anchor);
     return box;
 }
 
-Sprite* addPicture(Node* parent, const std::string& frameName, Vec2 position, Vec2 anchor) {
-    Sprite* picture = addBox(parent, {}, position, anchor);
-    picture->setSpriteFrameName(frameName);
-    return picture;
+Sprite* addPicture(Node& parent, const std::string& frameName, Vec2 position, Vec2 anchor) {
+    return place(parent, pictureFromFrame(frameName), position, anchor);
 }
 
-Sprite* addBar(Sprite* frame, const std::string& frameName, Vec2 inset) {
-    return addPicture(frame, frameName, Vec2{0, frame->contentSize().height / 2} + inset, kAnchorLeft);
+Sprite* addBar(Node& frame, const std::string& frameName, Vec2 inset) {
+    return addPicture(frame, frameName, Vec2{0, frame.contentSize().height / 2} + inset, kAnchorLeft);
 }
 
 void fillBar(Sprite* bar, float fraction, float fullWidth) {
@@ -59,33 +48,31 @@ void fillBar(Sprite* bar, float fraction, float fullWidth) {
     bar->setTextureRect(shown);
 }
 
-Label* addNumber(Node* parent, float height, Vec2 position, Vec2 anchor) {
-    Label* label = BitmapLabel::create(kNumberFont, "0");
-    if (!label) label = SystemLabel::create("0", kNumberFontHeight);
-    label->setScale(height / kNumberFontHeight);
-    label->setAnchor(anchor);
-    return place(parent, label, position);
+Label* addNumber(Node& parent, float height, Vec2 position, Vec2 anchor) {
+    Label* label = numberLabel(0, height);
+    if (!label) label = SystemLabel::create("0", height);
+    return place(parent, label, position, anchor);
 }
 
-Label* addMessage(Node* parent, const std::string& textKey, float width, Rgb color, Vec2 position) {
+Label* addMessage(Node& parent, const std::string& textKey, float width, Rgb color, Vec2 position) {
     Label* label = SystemLabel::create(appManager().getMultilineText(textKey), kMessageFontSize, {width, 0},
                                        TextAlign::Center, VerticalAlign::Center);
     label->setColor(color);
     return place(parent, label, position);
 }
 
-TouchSprite* addButton(Node* parent, const std::string& frameName, Vec2 position, ClickCallback onClick) {
+TouchSprite* addButton(Node& parent, const std::string& frameName, Vec2 position, ClickCallback onClick) {
     return place(parent, TouchSprite::createButton(frameName, std::move(onClick)), position);
 }
 
-TouchSprite* addGreyingButton(Node* parent, const std::string& frameName, Vec2 position,
+TouchSprite* addGreyingButton(Node& parent, const std::string& frameName, Vec2 position,
                               ClickCallback onClick) {
     TouchSprite* button = addButton(parent, frameName, position, std::move(onClick));
     button->setDisabledImageAutoCreate();
     return button;
 }
 
-SkeletonAnimation* addSkeleton(Node* parent, const std::string& name, Vec2 position) {
+SkeletonAnimation* addSkeleton(Node& parent, const std::string& name, Vec2 position) {
     const std::string stem = "spine/" + name;
     return place(parent, appManager().createWithFile(stem + ".json", stem + ".atlas"), position);
 }

@@ -84,7 +84,7 @@ void PlayScene::showRewardPop() {
     PopLayer* popup =
         showQuestion(this, appManager().getstringDataStr("movie_ads"), {this, &PlayScene::onClickReward}, {},
                      {.messageColor = kWhite, .yesFrame = "common/yes.webp", .noFrame = "common/no.webp"});
-    if (popup) widgets::addPicture(popup->panel(), "menu/reward.webp", {258, 185})->setZOrder(12);
+    if (popup) widgets::addPicture(*popup->panel(), "menu/reward.webp", {258, 185})->setZOrder(12);
 }
 
 void PlayScene::onClickReward() {

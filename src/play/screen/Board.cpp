@@ -29,7 +29,7 @@ void addWarningDots(Node* layer, const ChainTrack& track, int dangerPercent) {
     const int dangerPoint = dangerPercent * track.pointCount() / 100;
     for (int index = dangerPoint + kFirstDotOffset; const TrackPoint* point = track.getPoint(index);
          index += kDotSpacing) {
-        addPicture(layer, "game/warning_dot.webp", point->position())->setRotation(point->angle + 90);
+        addPicture(*layer, "game/warning_dot.webp", point->position())->setRotation(point->angle + 90);
     }
 }
 
@@ -52,7 +52,7 @@ void PlayScene::initBoard() {
     addBackground();
 
     m_pPathSprite = createTrackPicture();
-    if (m_pPathSprite) place(m_pPathLayer, m_pPathSprite, {})->setAnchor(kAnchorBottomLeft);
+    place(*m_pPathLayer, m_pPathSprite, {}, kAnchorBottomLeft);
     for (const auto& track : m_pSolver->m_pathList) {
         addWarningDots(m_pWarningLayer, *track, m_pSolver->m_dangerPercent);
     }
@@ -60,11 +60,11 @@ void PlayScene::initBoard() {
 
 void PlayScene::addBackground() {
     m_pBgSprite = Sprite::create(formatText("gamebg/ingame_bg_%d.webp", m_pSolver->m_bgImage));
-    if (m_pBgSprite) coverScreen(place(m_pBgLayer, m_pBgSprite, kScreenCenter));
+    if (m_pBgSprite) coverScreen(place(*m_pBgLayer, m_pBgSprite, kScreenCenter));
 
     m_pTouchArea = TouchSprite::createWithSpriteFrameName("", "", "", click(&PlayScene::OnClick_stage_back));
     m_pTouchArea->setContentSize(kScreenSize);
-    coverScreen(place(m_pBgLayer, m_pTouchArea, kScreenCenter));
+    coverScreen(place(*m_pBgLayer, m_pTouchArea, kScreenCenter));
 }
 
 Sprite* PlayScene::createTrackPicture() const {

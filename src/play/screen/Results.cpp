@@ -24,12 +24,10 @@ constexpr float kAdvertisementSeconds = 0.5f;
 
 /// A button that is offered pulses.
 void offer(TouchSprite* button, bool offered) {
-    using namespace actions;
     button->setVisible(offered);
     button->stopAllActions();
     button->setScale(1);
-    if (offered)
-        button->runAction(repeatForever(sequence(scaleTo(0.35f, 1.05f), delay(0.01f), scaleTo(0.35f, 1))));
+    if (offered) pulse(*button, 1.05f);
 }
 
 }  // namespace

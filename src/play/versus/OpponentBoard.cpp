@@ -29,11 +29,11 @@ void PlayScene::initOppBoard() {
     m_pOppBoard->removeAllChildren();
 
     const Size size = m_pOppBoard->contentSize();
-    m_oppBoardScale = {size.width / widgets::kScreenSize.width, size.height / widgets::kScreenSize.height};
+    m_oppBoardScale = {size.width / kScreenSize.width, size.height / kScreenSize.height};
     if (Sprite* silhouette = createTrackPicture()) {
         silhouette->setColor(kBlack);
         silhouette->setScale(m_oppBoardScale.x, m_oppBoardScale.y);
-        widgets::place(m_pOppBoard, silhouette, size.center());
+        place(*m_pOppBoard, silhouette, size.center());
     }
 }
 
@@ -67,7 +67,7 @@ void PlayScene::addOppBlock(int color, Vec2 position) {
     }
     ball->setTileIndex(color);
     ball->setScale(m_oppBoardScale.x, m_oppBoardScale.y);
-    m_oppBallList.push_back(widgets::place(m_pOppBoard, ball, position));
+    m_oppBallList.push_back(place(*m_pOppBoard, ball, position));
 }
 
 void PlayScene::removeOppAllBlock() {
