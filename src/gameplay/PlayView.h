@@ -8,16 +8,23 @@
 namespace orvell {
 
 enum EFFECT_LAYER : int {
-    /// Variant 0 the start animation, 2 the tip.
     EFFECT_LAYER_GAME = 0,
     EFFECT_LAYER_BUSY = 1,
-    /// Variant 2 opens the continue offer; 0 (won) and 1 (lost) only close it.
     EFFECT_LAYER_CONTINUE = 2,
     EFFECT_LAYER_CLEAR = 3,
     EFFECT_LAYER_FAIL = 4,
-    /// Variant 0 a win, 2 a loss.
     EFFECT_LAYER_MULTI_RESULT = 5,
 };
+
+/// Variants of EFFECT_LAYER_GAME.
+constexpr int kStartVariant = 0;
+constexpr int kWaitingVariant = 1;
+constexpr int kTipVariant = 2;
+/// The variant of EFFECT_LAYER_CONTINUE that opens the offer. Any other only closes it.
+constexpr int kOfferVariant = 2;
+/// Variants of EFFECT_LAYER_MULTI_RESULT.
+constexpr int kVersusWinVariant = 0;
+constexpr int kVersusLossVariant = 2;
 
 class PlayView {
 public:

@@ -16,11 +16,6 @@ constexpr float kResultDelaySeconds = 2.5f;
 constexpr int kFirstTipStage = 4;
 constexpr int kLastTipStage = 6;
 
-// The variants of PlayView::showEffectLayer.
-constexpr int kTipVariant = 2;
-constexpr int kOfferVariant = 2;
-constexpr int kVersusLossVariant = 2;
-
 }  // namespace
 
 StageSolver::StageSolver(PlayView* view, QvLayer* layer)
@@ -53,7 +48,7 @@ void StageSolver::enterState() {
         case SOLVER_ST_READY: enterReady(); break;
         case SOLVER_ST_START:
             m_pPlayScene->showEffectLayer(EFFECT_LAYER_BUSY, 0);
-            m_pPlayScene->showEffectLayer(EFFECT_LAYER_GAME, 0);
+            m_pPlayScene->showEffectLayer(EFFECT_LAYER_GAME, kStartVariant);
             break;
         case SOLVER_ST_CONTINUE:
             appManager().playSoundEffect("POP_WARN");
@@ -103,7 +98,8 @@ void StageSolver::forgetTip() {
 void StageSolver::showOutcome(bool won) {
     m_pPlayScene->checkRewardPoints();
     if (GameSettings::m_gamemode == GAME_MODE_MULTI) {
-        m_pPlayScene->showEffectLayer(EFFECT_LAYER_MULTI_RESULT, won ? 0 : kVersusLossVariant);
+        m_pPlayScene->showEffectLayer(EFFECT_LAYER_MULTI_RESULT,
+                                      won ? kVersusWinVariant : kVersusLossVariant);
     } else {
         m_pPlayScene->showEffectLayer(won ? EFFECT_LAYER_CLEAR : EFFECT_LAYER_FAIL, 0);
     }

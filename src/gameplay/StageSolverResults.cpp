@@ -32,12 +32,6 @@ constexpr std::array<Milestone, 7> kMilestones{{
     {100, "r1zbq6"},
 }};
 
-int starsFor(std::int64_t score, StarScores thresholds) {
-    if (score <= 0) return 0;
-    if (score < thresholds.two) return 1;
-    return score < thresholds.three ? 2 : 3;
-}
-
 /// True when `score` is the new best.
 bool raiseBestScore(int stage, std::int64_t score) {
     const int mode = GameSettings::m_gamemode;
@@ -128,7 +122,7 @@ void StageSolver::recordClear() {
     save.setSingleStagePlayCnt(GAME_MODE_STAGE, level, stage, 0);
     raiseBestScore(stage, m_score);
 
-    m_stars = starsFor(m_score, m_starScore);
+    m_stars = m_starScore.starsFor(m_score);
     addRewardPoints(m_stars);
     if (m_stars > save.getSingleStageStarPoint(GAME_MODE_STAGE, level, stage)) {
         save.setSingleStageStarPoint(GAME_MODE_STAGE, level, stage, m_stars);

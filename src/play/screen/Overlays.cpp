@@ -13,10 +13,6 @@
 namespace orvell {
 namespace {
 
-/// Variants of EFFECT_LAYER_GAME and of EFFECT_LAYER_CONTINUE.
-enum IntroVariant { kIntroStart = 0, kIntroWaiting = 1, kIntroTip = 2 };
-constexpr int kContinueOffered = 2;
-
 constexpr float kOppWaitSeconds = 5;
 
 struct TipPage {
@@ -42,7 +38,7 @@ void PlayScene::showEffectLayer(int type, int variant) {
         case EFFECT_LAYER_GAME: showIntro(variant); break;
         case EFFECT_LAYER_BUSY: m_pBusyLayer->setVisible(true); break;
         case EFFECT_LAYER_CONTINUE:
-            if (variant == kContinueOffered) showContinueOffer();
+            if (variant == kOfferVariant) showContinueOffer();
             break;
         case EFFECT_LAYER_CLEAR: showSoloResult(true); break;
         case EFFECT_LAYER_FAIL: showSoloResult(false); break;
@@ -75,9 +71,9 @@ void PlayScene::hideOppWaitEffect(float) {
 
 void PlayScene::showIntro(int variant) {
     m_pIntroLayer->setVisible(true);
-    m_pStartAniLayer->setVisible(variant == kIntroStart);
-    m_pTipLayer->setVisible(variant == kIntroTip);
-    if (variant == kIntroWaiting) {
+    m_pStartAniLayer->setVisible(variant == kStartVariant);
+    m_pTipLayer->setVisible(variant == kTipVariant);
+    if (variant == kWaitingVariant) {
         showOppWaitEffect();
     } else {
         hideOppWaitEffect(0);

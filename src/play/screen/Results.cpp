@@ -11,10 +11,6 @@
 namespace orvell {
 namespace {
 
-/// Variants of EFFECT_LAYER_MULTI_RESULT.
-constexpr int kVersusWon = 0;
-constexpr int kVersusLost = 2;
-
 constexpr float kSecondsBetweenStars = 0.4f;
 /// The stage indexes where a retry brings the tip back.
 constexpr int kFirstRetryTipStage = 7;
@@ -84,10 +80,10 @@ void PlayScene::showArcadeResult() {
 void PlayScene::showVersusResult(int variant) {
     showResultPanel(m_pVersusPanel);
     m_pVersusRetryBtn->setEnabled(!m_bMyLeft && !m_bOppLeft);
-    m_pWinLayer->setVisible(variant == kVersusWon);
-    m_pLoseLayer->setVisible(variant == kVersusLost);
-    if (variant == kVersusLost) widgets::replayLettered(m_pLoseAni, "lose");
-    if (variant == kVersusWon) {
+    m_pWinLayer->setVisible(variant == kVersusWinVariant);
+    m_pLoseLayer->setVisible(variant == kVersusLossVariant);
+    if (variant == kVersusLossVariant) widgets::replayLettered(m_pLoseAni, "lose");
+    if (variant == kVersusWinVariant) {
         widgets::replayLettered(m_pWinAni, "win_01");
         appManager().saveSaveData();
     }
