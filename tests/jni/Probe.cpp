@@ -108,7 +108,7 @@ JNIEXPORT jstring JNICALL Java_orvell_BridgeCheck_describeGame(JNIEnv* env, jcla
     std::string state = formatText("continue=%d korea=%d paused=%d video=%s name=%s",
                                    continueAndroidAgree.load(), m_bIsKor.load(), g_pauseApp.load(),
                                    s_videoLog.text.c_str(), appManager().m_myInfo->m_name.c_str());
-    for (const std::string& package : MoreManager::getInstance()->m_installedList) {
+    for (const std::string& package : MoreManager::getInstance()->installedPackages()) {
         state += " installed=" + package;
     }
     return jni::toJava(*env, state);

@@ -4,6 +4,7 @@
 #include "app/AppManager.h"
 #include "app/bridge/Bridge.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/core/Log.h"
 #include "engine/io/PropertyList.h"
 #include "engine/scene/Director.h"
 
@@ -58,6 +59,7 @@ unsigned AppManager::playSoundEffect(std::string_view name) {
     SoundEffect& effect = entry->second;
     if (!effect.loaded || effect.coolDown > 0) return 0;
     effect.coolDown = effect.delay;
+    logInfo("sound %s", entry->first.c_str());
     return m_pAudioEngine->playEffect(effect.path);
 }
 

@@ -58,6 +58,7 @@ public:
     void setMoreJson(const std::string& text);
     /// Reports an installed game. Only those reported before the page becomes ready are marked.
     void setPackagename(const std::string& package);
+    const std::vector<std::string>& installedPackages() const { return m_installedList; }
 
     /// Whether the page may open. The first question after connect_cdn() is also left to chance.
     bool isMoreViewOk();
