@@ -28,7 +28,7 @@ PopLayer* createMessagePopup(const std::string& message, const PopupLook& look) 
     popup->setMessage(withLineBreaks(message));
     popup->setMessageColor(look.messageColor);
     popup->setMessagePositionY(kMessageRatio);
-    if (look.messageBox != Size{}) popup->setMessageDimension(look.messageBox.width, look.messageBox.height);
+    popup->setMessageDimension(look.messageBox.width, look.messageBox.height);
     return popup;
 }
 
@@ -51,7 +51,8 @@ std::string withLineBreaks(std::string text) {
     return text;
 }
 
-PopLayer* showNotice(QvLayer* owner, const std::string& message, PopLayer::Action onOk, const PopupLook& look) {
+PopLayer* showNotice(QvLayer* owner, const std::string& message, PopLayer::Action onOk,
+                     const PopupLook& look) {
     PopLayer* popup = createMessagePopup(message, look);
     popup->addOkBtnFrame(look.okFrame, popup->popSize().width / 2, kPopupButtonY, std::move(onOk));
     owner->addLayer(popup, true, 0);

@@ -20,8 +20,8 @@ struct PopupLook {
     /// The height of the panel's centre on the screen.
     float centerY = 640;
     Rgb messageColor = kBlack;
-    /// Left empty, the message is as wide as the panel allows and as high as it needs.
-    Size messageBox{};
+    /// A longer message is set smaller. Four lines are what fits under the top of the panel.
+    Size messageBox{406, 160};
     std::string okFrame = "common/bt_ok.webp";
     std::string yesFrame = "common/pause_bt_yes_02.webp";
     std::string noFrame = "common/pause_bt_no_02.webp";
