@@ -234,8 +234,16 @@ private:
         }
     }
 
+    /// A picture that a template makes belongs where the template is used, not where it is defined.
+    static Element catalogueOf(Element picture, const Scope& scope) {
+        for (const Scope* level = &scope; level->outer; level = level->outer) {
+            picture = level->caller;
+        }
+        return picture.root().first_child();
+    }
+
     Drawing draw(Element picture, Scope scope, const Language& language) {
-        const Element catalogue = picture.root().first_child();
+        const Element catalogue = catalogueOf(picture, scope);
         const auto setting = [&](const char* name, const char* fallback) {
             return valueOf(picture, name, scope, catalogue.attribute(name).as_string(fallback));
         };
