@@ -1,0 +1,179 @@
+// The packaged resources as a whole: the engine can load them, and nothing that the game names is missing.
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "engine/core/Json.h"
+#include "engine/io/Files.h"
+#include "engine/io/PropertyList.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/text/BitmapLabel.h"
+#include "support/EngineTest.h"
+
+namespace orvell::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::IsEmpty;
+
+const fs::path kBaked = ORVELL_BUILD_DIR "/assets";
+const fs::path kProject = ORVELL_SOURCE_DIR;
+
+/// The files below `folder` that have one of the extensions. Finding none is a failure.
+std::vector<fs::path> filesBelow(const fs::path& folder, const std::set<fs::path>& extensions) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (extensions.contains(entry.path().extension())) found.push_back(entry.path());
+    }
+    EXPECT_THAT(found, testing::Not(IsEmpty())) << "no " << *extensions.begin() << " below " << folder;
+    return found;
+}
+
+std::set<std::string> keysOf(const fs::path& propertyList) {
+    std::set<std::string> keys;
+    const Property texts = Property::load(propertyList).value_or(Property());
+    for (const PropertyEntry& entry : texts.entries()) {
+        keys.insert(entry.key);
+    }
+    return keys;
+}
+
+class BakedResourcesTest : public EngineTest {
+protected:
+    BakedResourcesTest() { useBakedResources(); }
+};
+
+TEST_F(BakedResourcesTest, EverySheetLoads) {
+    for (const fs::path& sheet : filesBelow(kBaked / "gfx", {".plist"})) {
+        EXPECT_TRUE(spriteFrameCache().addSheet(sheet)) << sheet;
+        spriteFrameCache().removeSheet(sheet);
+        step();
+    }
+}
+
+TEST_F(BakedResourcesTest, EveryLoosePictureLoads) {
+    for (const fs::path& picture : filesBelow(kBaked, {".webp", ".png"})) {
+        EXPECT_NE(textureCache().load(picture), nullptr) << picture;
+        step();
+    }
+    EXPECT_EQ(filesBelow(kBaked / "gfx/game/small/country", {".webp"}).size(), 249u + 1) << "with none.webp";
+}
+
+TEST_F(BakedResourcesTest, TheFontsHaveTheirCharacters) {
+    std::string printable;
+    for (char letter = ' '; letter <= '~'; ++letter) {
+        printable += letter;
+    }
+    for (const auto& [font, letters] :
+         {std::pair<std::string, std::string>("num1.fnt", "0123456789,+-"), {"qvarial.fnt", printable}}) {
+        for (const char letter : letters) {
+            const BitmapLabel* label = BitmapLabel::create(kBaked / "gfx/game/small/fonts" / font, {letter});
+            ASSERT_NE(label, nullptr) << font;
+            EXPECT_GT(label->contentSize().width, 0) << font << " lacks " << letter;
+        }
+    }
+}
+
+TEST_F(BakedResourcesTest, EverySkeletonLoads) {
+    for (const fs::path& atlas : filesBelow(kBaked, {".atlas"})) {
+        const fs::path skeleton = fs::path(atlas).replace_extension(".json");
+        EXPECT_NE(SkeletonData::load(skeleton, SkeletonAtlas::load(atlas)), nullptr) << skeleton;
+    }
+}
+
+TEST_F(BakedResourcesTest, EveryPictureThatTheCodeNamesExists) {
+    files::addSearchPath("gfx/game/small");
+    files::addSearchPath("gfx/game/en");
+    for (const char* folder : {"gfx/game/small", "gfx/game/en"}) {
+        for (const fs::path& sheet : filesBelow(kBaked / folder, {".plist"})) {
+            spriteFrameCache().addSheet(sheet);
+        }
+    }
+    const std::regex pictureName(R"re("(\w+/\w+\.(webp|png|fnt))")re");
+    for (const fs::path& file : filesBelow(kProject / "src", {".cpp", ".h"})) {
+        std::istringstream code(files::read(file).value());
+        for (std::string line; std::getline(code, line);) {
+            if (line.find('"') == line.npos || line.find('/') == line.npos) continue;
+            for (std::sregex_iterator match(line.begin(), line.end(), pictureName), end; match != end;
+                 ++match) {
+                const std::string name = (*match)[1];
+                EXPECT_TRUE(spriteFrameCache().find(name) || files::resourceExists(name))
+                    << name << " in " << file;
+            }
+        }
+    }
+}
+
+struct LanguageNames {
+    const char* table;
+    const char* suffix;
+    const char* folder;
+};
+
+constexpr LanguageNames kLanguages[] = {
+    {"en", "e", "en"},  {"ko", "k", "kor"}, {"ja", "j", "ja"},  {"zh-CN", "zh_cn", "zh_cn"},
+    {"es", "es", "es"}, {"ru", "ru", "ru"}, {"pt", "pt", "pt"}, {"zh-TW", "zh_tw", "zh_tw"},
+    {"de", "de", "de"}, {"fr", "fr", "fr"}, {"it", "it", "it"}, {"th", "th", "th"},
+    {"id", "in", "in"}, {"vi", "vi", "vi"}, {"hi", "hi", "hi"}, {"tr", "tr", "tr"},
+};
+
+TEST_F(BakedResourcesTest, EveryLanguageHasEveryTextThatTheScreensLookUp) {
+    const std::set<std::string> wanted = {"blank",
+                                          "gamegiveup",
+                                          "gameprotocolversionerror",
+                                          "gameretry",
+                                          "giftreceived",
+                                          "menu_continue_arcade2",
+                                          "movie_ads",
+                                          "multi_retry_quest",
+                                          "no_reward_error",
+                                          "noruby",
+                                          "oppout",
+                                          "pausegametimeerror",
+                                          "pingerror",
+                                          "playerme",
+                                          "playgameerror",
+                                          "quitMessage",
+                                          "reviewpop",
+                                          "roomdisconnected",
+                                          "savedask",
+                                          "tip1",
+                                          "tip2"};
+    for (const LanguageNames& language : kLanguages) {
+        const std::string ending = std::string("string_") + language.suffix + ".xml";
+        std::set<std::string> keys = keysOf("raw/" + ending);
+        keys.merge(keysOf("raw/gm_" + ending));
+        EXPECT_THAT(keys, testing::IsSupersetOf(wanted)) << language.table;
+    }
+}
+
+/// The baker fills gaps with English, so only the sources show what is untranslated.
+TEST(TextTablesTest, EveryLanguageTranslatesEveryKey) {
+    const auto tableOf = [](const std::string& code) {
+        const auto text = files::read(kProject / "assets/texts" / (code + ".json"));
+        return json::parse(text.value_or("")).value_or(Json::Value());
+    };
+    const Json::Value english = tableOf("en");
+    std::string untranslated;
+    for (const LanguageNames& language : kLanguages) {
+        const Json::Value table = tableOf(language.table);
+        if (table.isNull()) {
+            untranslated += std::string(" ") + language.table;
+            continue;
+        }
+        for (const char* section : {"gm_string", "string", "captions"}) {
+            for (const std::string& key : english[section].getMemberNames()) {
+                EXPECT_NE(table[section][key].asString(), "") << language.table << " lacks " << key;
+            }
+        }
+        EXPECT_TRUE(fs::exists(kBaked / "gfx/game" / language.folder / "lang.plist")) << language.table;
+    }
+    if (!untranslated.empty())
+        GTEST_SKIP() << "These have no table and fall back to English:" << untranslated;
+}
+
+}  // namespace
+}  // namespace orvell::test
