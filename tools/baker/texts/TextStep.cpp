@@ -1,4 +1,4 @@
-// Bakes the two text files of every language.
+// Bakes the two text files of every language, and the texts of the Korean agreement screen.
 #include "baker/core/PropertyListWriter.h"
 #include "baker/core/Steps.h"
 #include "baker/texts/Languages.h"
@@ -6,7 +6,34 @@
 namespace orvell::baker {
 namespace {
 
+/// A panel of the agreement screen, and the numbers of the keys that it shows.
+struct AgreementPanel {
+    const char* name;
+    unsigned firstKey;
+    unsigned keyCount;
+};
+
+constexpr AgreementPanel kAgreementPanels[] = {{"service", 0, 94}, {"personal", 100, 42}};
+
+void bakeAgreement(Job& job) {
+    const Path source = "texts/agreement.json";
+    const Json::Value agreement = job.readJson(source);
+    Json::Value texts;
+    for (const AgreementPanel& panel : kAgreementPanels) {
+        const Json::Value& paragraphs = agreement[panel.name];
+        if (!paragraphs.isArray() || paragraphs.size() > panel.keyCount) {
+            throw BakeError(source, std::string(panel.name) + " must be a list of at most " +
+                                        std::to_string(panel.keyCount) + " paragraphs");
+        }
+        for (unsigned key = panel.firstKey; const Json::Value& paragraph : paragraphs) {
+            texts["agree_cotent_" + std::to_string(key++)] = paragraph.asString();
+        }
+    }
+    job.write("raw/agree_k.xml", toPropertyList(texts));
+}
+
 void bakeTexts(Job& job) {
+    bakeAgreement(job);
     for (const Language& language : languages()) {
         const Json::Value texts = readTexts(job, language);
         for (const std::string section : {"gm_string", "string"}) {
