@@ -161,6 +161,7 @@ void Driver::commandSeed(Arguments& arguments) {
         static_cast<std::uint32_t>(arguments.wholeNumber("N", 0, std::numeric_limits<std::uint32_t>::max()));
     arguments.end();
     qvutils::srand(seed);
+    m_bot = bot::Bot(seed);
 }
 
 void Driver::commandStart(Arguments& arguments) {
@@ -172,8 +173,12 @@ void Driver::commandStart(Arguments& arguments) {
 }
 
 void Driver::commandAutoplay(Arguments& arguments) {
-    takeSecondsAsSteps(arguments);
-    throw CommandError("there is no bot yet");
+    const long long steps = takeSecondsAsSteps(arguments);
+    requireForeground();
+    if (!bot::currentPlayScreen()) throw CommandError("the play screen is not showing");
+    const int shotsBefore = m_bot.shotCount();
+    m_reply["outcome"] = bot::nameOf(m_bot.play(steps, [this] { step(); }));
+    m_reply["shots"] = m_bot.shotCount() - shotsBefore;
 }
 
 void Driver::commandEvent(Arguments& arguments) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "bot/Bot.h"
 #include "drive/Arguments.h"
 #include "engine/input/Events.h"
 #include "engine/platform/FrameClock.h"
@@ -52,6 +53,7 @@ private:
     /// Before the host, which still makes calls while it shuts down.
     std::deque<StaticCall> m_calls;
     std::unique_ptr<DesktopHost> m_host;
+    bot::Bot m_bot;
     bool m_realtime = false;
     FrameClock m_clock;
     int m_stepsDue = 0;
