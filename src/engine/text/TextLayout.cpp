@@ -10,7 +10,8 @@
 namespace orvell {
 namespace {
 
-constexpr const char* kFontFamilies = "Noto Sans,sans-serif";
+/// The lettering of the pictures, so that messages match the buttons below them.
+constexpr const char* kFontFamilies = "Quicksand,Noto Sans,sans-serif";
 constexpr float kMinFontSize = 1;
 constexpr float kMaxFontSize = 512;
 
@@ -33,6 +34,7 @@ PangoLayout* newLayout(const std::string& language) {
 void setFont(PangoLayout* layout, float size) {
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family_static(font, kFontFamilies);
+    pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
     pango_font_description_set_absolute_size(font,
                                              std::clamp(size, kMinFontSize, kMaxFontSize) * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
