@@ -73,6 +73,7 @@ void PlayScene::mulit_result_goRetry() {
 
 void PlayScene::setOppRetry(bool wish) {
     const bool wishedBefore = std::exchange(m_pSolver->m_bOppRetry, wish);
+    if (!wish) unschedule(&PlayScene::setOppRetryCheckTimer);
     if (!wish || wishedBefore || startRematchIfAgreed()) return;
 
     if (m_pSolver->m_bStop) {

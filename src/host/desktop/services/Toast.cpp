@@ -20,8 +20,8 @@ constexpr float kMaxTextWidth = 580;
 constexpr Vec2 kPadding{32, 18};
 constexpr float kCornerRadius = 30;
 constexpr float kRimWidth = 3;
-/// Clear of the item buttons and the menu's bottom bar.
-constexpr float kBottomMargin = 170;
+/// Between the top bars and the popups, so that it hides no button that is waiting for an answer.
+constexpr float kTopEdge = 1010;
 constexpr Rgb kFill{10, 40, 48};
 constexpr Rgb kRim{226, 186, 96};
 
@@ -51,7 +51,7 @@ public:
         addChild(m_label);
         const Vec2 halfSize = m_label->contentSize().center() + kPadding;
         m_outline = roundedBox(halfSize, std::min(kCornerRadius, halfSize.y));
-        setPosition(director().designSize().width / 2, kBottomMargin + halfSize.y);
+        setPosition(director().designSize().width / 2, kTopEdge - halfSize.y);
     }
 
     void setOpacity(std::uint8_t opacity) override {
