@@ -148,6 +148,12 @@ void AppTest::deliver(const std::string& command, const std::string& payload) {
     step(2);
 }
 
+std::string silentWave() {
+    using namespace std::string_literals;
+    return "RIFF\x64\x1f\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\x40\x1f\0\0"s +
+           std::string(8000, '\x80');
+}
+
 Json::Value parsed(std::string_view text) {
     return json::parse(text).value_or(Json::Value());
 }

@@ -76,6 +76,8 @@ protected:
     bool needsConsent = false;
 };
 
+/// A second of 8-bit silence at 8 kHz.
+std::string silentWave();
 Json::Value parsed(std::string_view text);
 std::string eventText(const std::string& command, const std::string& payload);
 

@@ -106,13 +106,6 @@ TEST_F(ResourcesTest, ASkeletonIsReadOnceAndOutlivesTheCache) {
     EXPECT_THAT(pixelAt({300, 300}), looksLike(kSolidBlack));
 }
 
-/// A second of 8-bit silence at 8 kHz.
-std::string silentWave() {
-    using namespace std::string_literals;
-    return "RIFF\x64\x1f\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\x40\x1f\0\0"s +
-           std::string(8000, '\x80');
-}
-
 TEST_F(ResourcesTest, EffectsObeyTheListTheSettingAndTheirCoolDown) {
     resources().write("mfx/a.wav", silentWave());
     writeDictionary("raw/SoundEffects.plist", {{"BTN_CLICK", "a.wav"}, {"SND_GAME_BLOCK_REMOVE", "a.wav"}});
