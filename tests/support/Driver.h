@@ -1,6 +1,8 @@
 // Plays the real game in an orvell-drive process (docs/driver.md).
 #pragma once
 
+#include <json/writer.h>
+
 #include <functional>
 #include <memory>
 #include <string>

@@ -30,12 +30,17 @@ TouchSprite* buttonFromFile(const char* file, ClickCallback callback) {
     return button;
 }
 
+void addOptionLabels(Node& panel, Node& claimButton) {
+    place(claimButton, textLabel(appManager().getUUID(), 16), {claimButton.contentSize().width / 2, 35});
+    const std::string version = std::string("Ver ") + kVersion + std::string(kBuildCode.substr(1, 2));
+    place(panel, textLabel(version, 18), {31, 31}, kAnchorBottomLeft);
+}
+
 }  // namespace
 
 TouchSprite* MenuScene::addButton(Node& parent, const Button& button) {
     TouchSprite* sprite =
         TouchSprite::createButton(button.frame, tapCallback(button.needs, button.onRelease, button.sound));
-    if (button.member) this->*button.member = sprite;
     return place(parent, sprite, button.position);
 }
 
@@ -59,10 +64,10 @@ void MenuScene::addTopBar(Node& bars) {
 
     // clang-format off
     addButtons(bar, {
-        {"menu/main_top_bt_game.webp",   {55, 60},   IdleScreen, &M::showGplus},
+        {"menu/main_top_bt_game.webp",   {55, 60},   IdleScreen, &M::onClick_Gplus},
         {"menu/main_top_bt_share.webp",  {496, 60},  IdleScreen, &M::onClick_GoShare},
         {"menu/main_top_bt_more.webp",   {579, 60},  IdleScreen, &M::onClick_More},
-        {"menu/main_top_bt_option.webp", {664, 60},  IdleScreen, &M::showOption},
+        {"menu/main_top_bt_option.webp", {664, 60},  IdleScreen, &M::onClick_Option},
         {"menu/exit_bt.webp",            {678, 190}, IdleScreen, &M::onClick_Back},
     });
 
@@ -85,7 +90,7 @@ void MenuScene::addBottomBar(Node& bars) {
     // clang-format off
     addButtons(bar, {
         {"menu/main_bt_multiplay.webp", {567, 65}, NoOptionPanel, &M::onClick_MultiPlayer},
-        {"menu/main_bt_classic.webp",   {280, 65}, NoOptionPanel, &M::onClick_Arcade, nullptr, Sound::None},
+        {"menu/main_bt_classic.webp",   {280, 65}, NoOptionPanel, &M::onClick_Arcade, Sound::None},
         {"menu/main_bt_shop.webp",      {71, 65},  IdleScreen,    &M::onClick_rubyback},
     });
     // clang-format on
@@ -115,16 +120,17 @@ void MenuScene::addGplusPanel() {
     using M = MenuScene;
     m_pGplusPanel = SidePanel::create(SidePanel::Side::Left, {this, &M::onClick_GplusBack});
     addChild(m_pGplusPanel);
-    // clang-format off
-    addButtons(*m_pGplusPanel, {
-        {"menu/side_option_game.webp",            {54, 1077},      GplusPanel,           &M::hideGplus},
-        {"menu/side_option_multiplayer.webp",     {kColumnX, 940}, NoOptionPanel,        &M::onClick_MultiPlayer,  &M::m_pGplusMultiBtn},
-        {"menu/side_option_achievements.webp",    {kColumnX, 810}, NoOptionPanel,        &M::onClick_GameAchiv,    &M::m_pGplusAchivBtn},
-        {"menu/side_option_leaderboards_on.webp", {kColumnX, 680}, NoOptionPanelOrPopup, &M::onClick_GameLeader,   &M::m_pGplusLeaderBtn},
-        {"menu/side_option_sign_on.webp",         {kColumnX, 182}, NoOptionPanel,        &M::OnClick_GooLogin_End, &M::m_pLoginBtn},
-        {"menu/side_option_sign_out.webp",        {kColumnX, 182}, GplusPanel,           &M::onClick_GooLogout,    &M::m_pLogoutBtn},
-    });
-    // clang-format on
+    const auto add = [this](const char* frame, float y, Needs needs, Handler onRelease) {
+        return addButton(*m_pGplusPanel, {frame, {kColumnX, y}, needs, onRelease});
+    };
+    addButton(*m_pGplusPanel, {"menu/side_option_game.webp", {54, 1077}, GplusPanel, &M::onClick_GplusClose});
+    m_pGplusMultiBtn = add("menu/side_option_multiplayer.webp", 940, NoOptionPanel, &M::onClick_MultiPlayer);
+    m_pGplusAchivBtn = add("menu/side_option_achievements.webp", 810, NoOptionPanel, &M::onClick_GameAchiv);
+    m_pGplusLeaderBtn =
+        add("menu/side_option_leaderboards_on.webp", 680, NoOptionPanelOrPopup, &M::onClick_GameLeader);
+    m_pLoginBtn = add("menu/side_option_sign_on.webp", 182, NoOptionPanel, &M::OnClick_GooLogin_End);
+    m_pLogoutBtn = add("menu/side_option_sign_out.webp", 182, GplusPanel, &M::onClick_GooLogout);
+
     for (TouchSprite* button : {m_pGplusMultiBtn, m_pGplusAchivBtn, m_pGplusLeaderBtn}) {
         dimWhenDisabled(*button);
     }
@@ -135,35 +141,29 @@ void MenuScene::addOptionPanel() {
     using M = MenuScene;
     m_pOptionPanel = SidePanel::create(SidePanel::Side::Right, {this, &M::onClick_OptionBack});
     addChild(m_pOptionPanel);
-    // clang-format off
-    addButtons(*m_pOptionPanel, {
-        {"menu/side_option_option.webp",    {432, 1077},     OptionPanel, &M::hideOption},
-        {"common/pause_bt_effect_on.webp",  {140, 940},      OptionPanel, &M::onClick_Sound, &M::m_pSoundOnBtn,  Sound::None},
-        {"common/pause_bt_effect_off.webp", {140, 940},      OptionPanel, &M::onClick_Sound, &M::m_pSoundOffBtn, Sound::None},
-        {"common/pause_bt_sound_on.webp",   {350, 940},      OptionPanel, &M::OnClick_Music, &M::m_pMusicOnBtn,  Sound::None},
-        {"common/pause_bt_sound_off.webp",  {350, 940},      OptionPanel, &M::OnClick_Music, &M::m_pMusicOffBtn, Sound::None},
-        {"menu/side_option_reward.webp",    {kColumnX, 810}, OptionPanel, &M::onClick_uuid,      &M::m_pClaimBtn},
-        {"menu/side_option_facebook.webp",  {kColumnX, 680}, OptionPanel, &M::onClick_GoFaceUrl, &M::m_pSocialBtn},
-        {"menu/side_option_youtube.webp",   {kColumnX, 680}, OptionPanel, &M::onClick_GoYoutube, &M::m_pVideoChannelBtn},
-        {"menu/side_option_review.webp",    {kColumnX, 550}, OptionPanel, &M::onClick_GameReview},
-        {"menu/side_option_help.webp",      {kColumnX, 420}, OptionPanel, &M::onClick_GoZendesk},
-        {"menu/side_option_share.webp",     {kColumnX, 290}, OptionPanel, &M::onClick_GoShare},
-    });
-    // clang-format on
+    const auto add = [this](const char* frame, Vec2 position, Handler onRelease, Sound sound = Sound::Click) {
+        return addButton(*m_pOptionPanel, {frame, position, OptionPanel, onRelease, sound});
+    };
+    add("menu/side_option_option.webp", {432, 1077}, &M::onClick_OptionExit);
+    m_pSoundOnBtn = add("common/pause_bt_effect_on.webp", {140, 940}, &M::onClick_Sound, Sound::None);
+    m_pSoundOffBtn = add("common/pause_bt_effect_off.webp", {140, 940}, &M::onClick_Sound, Sound::None);
+    m_pMusicOnBtn = add("common/pause_bt_sound_on.webp", {350, 940}, &M::OnClick_Music, Sound::None);
+    m_pMusicOffBtn = add("common/pause_bt_sound_off.webp", {350, 940}, &M::OnClick_Music, Sound::None);
+    Node* claim = add("menu/side_option_reward.webp", {kColumnX, 810}, &M::onClick_uuid);
+    Node* social = add("menu/side_option_facebook.webp", {kColumnX, 680}, &M::onClick_GoFaceUrl);
+    Node* videoChannel = add("menu/side_option_youtube.webp", {kColumnX, 680}, &M::onClick_GoYoutube);
+    add("menu/side_option_review.webp", {kColumnX, 550}, &M::onClick_GameReview);
+    add("menu/side_option_help.webp", {kColumnX, 420}, &M::onClick_GoZendesk);
+    add("menu/side_option_share.webp", {kColumnX, 290}, &M::onClick_GoShare);
+
     TouchSprite* consent =
         buttonFromFile("gdpr/bt_option_gdpr.webp", tapCallback(OptionPanel, &M::onClick_Gdpr));
     consent->setVisible(GdprManager::getInstance()->m_bGdprAgree);
     place(*m_pOptionPanel, consent, {kColumnX, 160});
 
-    addOptionLabels();
+    addOptionLabels(*m_pOptionPanel, *claim);
     refreshSoundButtons();
-    alternateLinkButton();
-}
-
-void MenuScene::addOptionLabels() {
-    place(*m_pClaimBtn, textLabel(appManager().getUUID(), 16), {m_pClaimBtn->contentSize().width / 2, 35});
-    const std::string version = std::string("Ver ") + kVersion + std::string(kBuildCode.substr(1, 2));
-    place(*m_pOptionPanel, textLabel(version, 18), {31, 31}, kAnchorBottomLeft);
+    alternateLinkButton(*videoChannel, *social);
 }
 
 }  // namespace orvell

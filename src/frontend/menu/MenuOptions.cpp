@@ -78,10 +78,10 @@ void MenuScene::receivedGift() {
 
 // --- Links
 
-void MenuScene::alternateLinkButton() {
-    const bool videoChannel = appManager().getYoutubeShowOn();
-    showOneOf(videoChannel, *m_pVideoChannelBtn, *m_pSocialBtn);
-    appManager().setYoutubeShowOn(!videoChannel);
+void MenuScene::alternateLinkButton(Node& videoChannel, Node& social) {
+    const bool videoChannelsTurn = appManager().getYoutubeShowOn();
+    showOneOf(videoChannelsTurn, videoChannel, social);
+    appManager().setYoutubeShowOn(!videoChannelsTurn);
 }
 
 void MenuScene::onClick_GoFaceUrl() {

@@ -150,8 +150,8 @@ void MenuScene::createDayGiftPop() {
     const float middle = panel.contentSize().width / 2;
     place(panel, pictureFromFrame("menu/everyday_txt.webp"), {middle, 424});
 
-    m_pDayGiftOkBtn =
-        addButton(panel, {"common/bt_ok.webp", {middle, 93}, Needs::Nothing, &MenuScene::closeDaygiftPop});
+    m_pDayGiftOkBtn = addButton(
+        panel, {"common/bt_ok.webp", {middle, 93}, Needs::Nothing, &MenuScene::onClick_PopDayGiftGet});
     m_pDayGiftOkBtn->setDisabledImageAutoCreate();
     pulse(*m_pDayGiftOkBtn, 1.03f);
 }

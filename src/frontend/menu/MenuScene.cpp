@@ -54,7 +54,7 @@ bool MenuScene::init() {
     addBottomBar(bars);
     addCounters(bars);
     addPopupHolder();
-    m_pSideBack = createDimmedBackdrop(tapCallback(Needs::PanelsAtRest, &MenuScene::closeOpenPanel));
+    m_pSideBack = createDimmedBackdrop(tapCallback(Needs::PanelsAtRest, &MenuScene::onClick_GplusBlackBack));
     m_pSideBack->setVisible(false);
     addChild(m_pSideBack);
     addGplusPanel();

@@ -86,8 +86,6 @@ private:
         Vec2 position;
         Needs needs;
         Handler onRelease;
-        /// Where to keep the button, if it is needed again.
-        TouchSprite* MenuScene::*member = nullptr;
         Sound sound = Sound::Click;
     };
 
@@ -124,7 +122,6 @@ private:
     void addPopupHolder();
     void addGplusPanel();
     void addOptionPanel();
-    void addOptionLabels();
     TouchSprite* addButton(Node& parent, const Button& button);
     void addButtons(Node& parent, std::initializer_list<Button> buttons);
 
@@ -140,6 +137,11 @@ private:
     void hideOptionEnd();
     void onPanelsChanged();
 
+    void onClick_Gplus() { showGplus(); }
+    void onClick_GplusClose() { hideGplus(); }
+    void onClick_Option() { showOption(); }
+    void onClick_OptionExit() { hideOption(); }
+    void onClick_GplusBlackBack() { closeOpenPanel(); }
     bool onClick_GplusBack(Ref* sender, Touch* touch, tagCLICK_EVENT_ID phase, int tag, bool inside);
     bool onClick_OptionBack(Ref* sender, Touch* touch, tagCLICK_EVENT_ID phase, int tag, bool inside);
     bool swipePanel(SidePanel& panel, const Touch& touch, tagCLICK_EVENT_ID phase, bool inside);
@@ -170,6 +172,7 @@ private:
     void showPop(HeldPopup popup);
     void hidePop();
     void createDayGiftPop();
+    void onClick_PopDayGiftGet() { closeDaygiftPop(); }
     void closeDaygiftPop();
     void OnClick_daygift_get_fullad_timer(float seconds);
 
@@ -180,7 +183,7 @@ private:
 
     void refreshSoundButtons();
     /// The social page and the video channel share one place, and take turns from one menu to the next.
-    void alternateLinkButton();
+    void alternateLinkButton(Node& videoChannel, Node& social);
     void onClick_Sound();
     void OnClick_Music();
     void onClick_uuid();
@@ -242,6 +245,14 @@ private:
     // --- Handlers that no button of the present layout uses (MenuSpareHandlers.cpp)
 
     void showRewardPop();
+    void onClickReward() { onClick_RewardPop(); }
+    void onClick_PopClose() { hidePop(); }
+    void onClick_goldback() { onClick_rubyback(); }
+    void onClick_CrossBack() { onClick_More(); }
+    void onClick_GoMyApp() { onClick_GameReview(); }
+    void OnClick_Review_End() { onClick_GameReview(); }
+    void checkVarVersion() { checkGoogleInvite(); }
+    void optionUpdateCancel() { checkGoogleInvite(); }
     void OnClick_PopEnd_hideMidAd();
     void OnClick_Help_End();
     void OnClick_stageCursor();
@@ -276,9 +287,6 @@ private:
     TouchSprite* m_pSoundOffBtn = nullptr;
     TouchSprite* m_pMusicOnBtn = nullptr;
     TouchSprite* m_pMusicOffBtn = nullptr;
-    TouchSprite* m_pClaimBtn = nullptr;
-    TouchSprite* m_pSocialBtn = nullptr;
-    TouchSprite* m_pVideoChannelBtn = nullptr;
 
     /// A gift, the cloud-save question or the reward claim's result is showing.
     bool m_bPopOpen = false;

@@ -19,7 +19,7 @@ constexpr int kCouponLabelTag = 1212;
 
 void MenuScene::showRewardPop() {
     PopLayer* popup =
-        showQuestion(this, "Watch ad and get reward!", {this, &MenuScene::onClick_RewardPop}, nullptr,
+        showQuestion(this, "Watch ad and get reward!", {this, &MenuScene::onClickReward}, nullptr,
                      {.messageColor = kWhite, .yesFrame = "common/yes.webp", .noFrame = "common/no.webp"});
     place(*popup->panel(), pictureFromFrame("menu/reward.webp"), {258, 185})->setZOrder(12);
 }

@@ -167,6 +167,10 @@ void ShopScene::closeShortly() {
 
 void ShopScene::onKeyBackTimer(float) {
     unschedule(&ShopScene::onKeyBackTimer);
+    OnClick_Quit_End();
+}
+
+void ShopScene::OnClick_Quit_End() {
     const RefPtr<ShopScene> keepAlive = this;
     const bool awaitingPayment = isScheduled(&ShopScene::purchaseBuyTimer);
     if (m_pParentLayer) m_pParentLayer->removeLayer(this);

@@ -41,11 +41,16 @@ public:
 
     /// Any other index shows no tab.
     void setTapIndex(int index);
+    /// For a player who has run short: the tab of ruby packs.
+    void noGoldEnd() { setTapIndex(kRubyTab); }
     /// Shows the ruby balance.
     void onChangeData();
     void refreshItemPrice();
     /// Credits a product without a payment.
     void purchaseSuccess(int product);
+
+    /// Closes the shop at once.
+    void OnClick_Quit_End();
 
     void onEnter() override;
     void onExit() override;
