@@ -31,7 +31,8 @@ std::string launcherMark(const Launcher& launcher) {
 Bitmap drawLegend(const TrackSet& set) {
     std::string marks = launcherMark(set.launcher);
     for (const Track& track : set.tracks) {
-        for (const auto& [sample, color] : {std::pair(28, "#60d840"), {track.length() - 29, "#e84838"}}) {
+        for (const auto& [sample, color] :
+             {std::pair(kGateSample, "#60d840"), {track.length() - 1 - kGateSample, "#e84838"}}) {
             marks += formatText("<circle cx='%g' cy='%g' r='44' fill='%s'/>", track.at(sample).x,
                                 track.at(sample).y, color);
         }

@@ -24,11 +24,11 @@ constexpr Color kStoneWarm = rgb(0xecd9ae);
 constexpr Color kMortar = rgb(0x4a4130);
 constexpr Color kMoss = rgb(0x71884a);
 constexpr Color kGold = rgb(0xe8b040);
-constexpr Color kBedDeep = rgb(0x143844);
-constexpr Color kBedShallow = rgb(0x23626c);
+constexpr Color kBedDeep = rgb(0x0f2a36);
+constexpr Color kBedShallow = rgb(0x1d5260);
 constexpr Color kGlint = rgb(0x7fe0d8);
-constexpr Color kRoofDark = rgb(0x1f7f86);
-constexpr Color kRoofLight = rgb(0x3fb8ae);
+constexpr Color kRoofDark = rgb(0xa8482c);
+constexpr Color kRoofLight = rgb(0xd8783e);
 constexpr Color kShade = rgb(0x040c12);
 
 constexpr float kBedRadius = 29.5f;
@@ -146,7 +146,7 @@ Color roofTileColor(const LanePixel& pixel, float fromMiddle, Vec2 vault) {
 
     Color color = mix(kRoofDark, kRoofLight, hashToUnit(scaleIn(row).index, row, 7));
     const float toEdge = lowerEdgeOf(row) - pixel.distance;
-    color = mix(color, kGlint, 0.4f * steepness(toEdge, 4));
+    color = mix(color, kStoneWarm, 0.4f * steepness(toEdge, 4));
     const float lapped = row == 0 ? 0 : steepness(pixel.distance - lowerEdgeOf(row - 1), 5);
     color = mix(color, kShade, std::max(0.6f * lapped, 0.6f * coverage(0.3f - toEdge)));
     return lit(color, vault, 0.4f);

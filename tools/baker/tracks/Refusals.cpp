@@ -4,6 +4,7 @@
 
 #include "baker/tracks/Plane.h"
 #include "gameplay/rules/Ball.h"
+#include "gameplay/tables/LauncherEdge.h"
 
 namespace orvell::baker {
 namespace {
@@ -21,7 +22,7 @@ constexpr int kOneLane = 160;
 /// Lanes may touch this far to either side of their crossing, which rules out shallow crossings.
 constexpr int kCrossingReach = 110;
 constexpr float kLauncherRadius = 78;
-constexpr float kLeastReach = 0.4f;
+constexpr float kLeastReach = 0.5f;
 
 struct Obstacle {
     const char* name;
@@ -36,8 +37,12 @@ constexpr Obstacle kScreenParts[] = {
     {"the item buttons", {508, 0, 200, 100}},
 };
 
-/// By SHOOTER_EDGE.
-constexpr Rect kRails[] = {{18, 866, 684, 68}, {18, 159, 684, 68}, {31, 197, 68, 786}, {621, 197, 68, 786}};
+Rect railOf(SHOOTER_EDGE edge) {
+    const LauncherEdge& rail = *LauncherEdge::find(edge);
+    const Size size = rail.isRow ? Size{684, 68} : Size{68, 786};
+    const Vec2 corner = rail.railPosition - size.center();
+    return {corner.x, corner.y, size.width, size.height};
+}
 
 /// A disc that the channel or a gate covers.
 struct Footprint : Place {
@@ -114,7 +119,7 @@ Refusal checkLauncher(const TrackSet& set) {
                    launcher.second.y - launcher.first.y};
     for (const Footprint& footprint : footprintsOf(set)) {
         const Vec2 point = footprint.point;
-        if (slides && distanceFrom(kRails[launcher.edge], point) < footprint.radius) {
+        if (slides && distanceFrom(railOf(launcher.edge), point) < footprint.radius) {
             return "passes under the launcher's rail at " + describe(point);
         }
         const float distance =

@@ -54,6 +54,7 @@ Bitmap drawBridge(const TrackSet& set, const Cover& cover, const Rect& area, flo
 }  // namespace
 
 Bitmap drawTracks(const TrackSet& set) {
+    // The channel ends under the middle of each gate, so that none of it shows behind.
     LaneField field(Rect::ofSize({kBoardWidth, kBoardHeight}));
     for (const Track& track : set.tracks)
         field.add(track, 0, track.length());

@@ -7,6 +7,7 @@
 #include "baker/tracks/Covers.h"
 #include "baker/tracks/Plane.h"
 #include "baker/tracks/Route.h"
+#include "gameplay/tables/LauncherEdge.h"
 
 namespace orvell::baker {
 namespace {
@@ -36,14 +37,6 @@ const std::map<std::string, Variant> kVariants = {
 const std::map<std::string, SHOOTER_EDGE> kEdges = {
     {"top", EDGE_TOP}, {"bottom", EDGE_BOTTOM}, {"left", EDGE_LEFT}, {"right", EDGE_RIGHT}};
 
-/// By SHOOTER_EDGE.
-constexpr Launcher kEdgeLaunchers[] = {
-    {SHOOTER_ON_EDGE, EDGE_TOP, {103, 915}, {617, 915}},
-    {SHOOTER_ON_EDGE, EDGE_BOTTOM, {103, 178}, {617, 178}},
-    {SHOOTER_ON_EDGE, EDGE_LEFT, {50, 267}, {50, 913}},
-    {SHOOTER_ON_EDGE, EDGE_RIGHT, {670, 267}, {670, 913}},
-};
-
 std::vector<Vec2> pointsOf(std::string text, Variant variant) {
     std::ranges::replace(text, ',', ' ');
     const std::vector<std::string> words = wordsOf(text);
@@ -58,7 +51,11 @@ std::vector<Vec2> pointsOf(std::string text, Variant variant) {
 }
 
 Launcher readLauncher(const std::string& text, Variant variant) {
-    if (kEdges.contains(text)) return kEdgeLaunchers[variant.apply(kEdges.at(text))];
+    if (kEdges.contains(text)) {
+        const SHOOTER_EDGE edge = variant.apply(kEdges.at(text));
+        const LauncherEdge& rail = *LauncherEdge::find(edge);
+        return {SHOOTER_ON_EDGE, edge, rail.nearestTo({0, 0}), rail.nearestTo({kBoardWidth, kBoardHeight})};
+    }
     const std::vector<Vec2> places = pointsOf(text, variant);
     if (places.size() > 2) throw std::invalid_argument("a launcher has one place or two");
     return {places.size() == 1 ? SHOOTER_FIXED : SHOOTER_TWO_POSITIONS, EDGE_TOP, places.front(),

@@ -14,6 +14,8 @@ constexpr int kBoardWidth = 720;
 constexpr int kBoardHeight = 1280;
 /// From the middle of a channel to the outside of its kerb.
 constexpr float kChannelRadius = 41;
+/// The game puts a gate this many samples from either end of a track.
+constexpr int kGateSample = 28;
 
 struct Launcher {
     SHOOTER_TYPE type = SHOOTER_FIXED;
