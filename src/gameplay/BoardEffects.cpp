@@ -1,6 +1,9 @@
 #include "gameplay/BoardEffects.h"
 
+#include <algorithm>
+
 #include "app/AppManager.h"
+#include "engine/scene/Director.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/text/BitmapLabel.h"
 #include "gameplay/PlayView.h"
@@ -13,6 +16,7 @@ constexpr Vec2 kRise{0, 15};
 constexpr float kNumberScale = 0.5538462f;
 /// Between a count and its word.
 constexpr float kCountSpacing = 5;
+constexpr int kAboveBursts = 1;
 
 /// Null when the font is missing.
 Node* makeNumber(int number, Vec2 anchor) {
@@ -77,9 +81,14 @@ void FloatingTexts::showItemName(const char* frame, Vec2 point) {
 
 void FloatingTexts::floatCount(const char* wordFrame, int count, Vec2 point, const Style& style) {
     Sprite* word = makeBoardSprite(wordFrame);
+    Node* number = makeNumber(count, kAnchorRight);
+    const float halfWord = word->contentSize().width / 2;
+    const float toCount = halfWord + kCountSpacing;
+    // Tracks run closer to the sides than these texts are wide.
+    point.x = std::max(point.x, toCount + (number ? number->boundingBox().width : 0));
+    point.x = std::min(point.x, director().designSize().width - halfWord);
     floatAway(word, point, style);
-    const float countRight = point.x - kCountSpacing - word->contentSize().width / 2;
-    floatAway(makeNumber(count, kAnchorRight), {countRight, point.y}, style);
+    floatAway(number, {point.x - toCount, point.y}, style);
 }
 
 void FloatingTexts::floatAway(Node* node, Vec2 point, const Style& style) {
@@ -97,7 +106,7 @@ void FloatingTexts::floatAway(Node* node, Vec2 point, const Style& style) {
 
     node->setPosition(point);
     node->runAction(sequenceOf(std::move(steps)));
-    m_view.m_pEffectLayer->addChild(node);
+    m_view.m_pEffectLayer->addChild(node, kAboveBursts);
 }
 
 }  // namespace orvell
