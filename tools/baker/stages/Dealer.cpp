@@ -1,6 +1,7 @@
 #include "baker/stages/Dealer.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "baker/recipes/Noise.h"
 
@@ -18,7 +19,7 @@ const TrackSet& Dealer::dealAny(const std::string& avoided) {
     // A shape may jump this many places in the queue, so that the order never repeats.
     constexpr float kShuffle = 24;
     const TrackSet* chosen = nullptr;
-    std::pair<float, int> best;
+    std::tuple<bool, float, int> best;
     int shapeNumber = 0;
     for (const TrackSet& set : m_sets) {
         if (set.name == set.shape) ++shapeNumber;
@@ -27,8 +28,9 @@ const TrackSet& Dealer::dealAny(const std::string& avoided) {
 
         const int dealtAt = m_shapeDealtAt[set.shape];
         const float jump = std::min(kShuffle, m_dealt / 2.0f) * hashToUnit(shapeNumber, dealtAt, 0);
+        const bool isMoreOfTheSame = m_pLast && (featuresOf(set) & featuresOf(*m_pLast)).any();
         // Shapes that have not been seen yet come first, in the order in which they are written.
-        const std::pair turn(dealtAt == 0 ? 0 : dealtAt + jump, m_setDealtAt[set.id]);
+        const std::tuple turn(isMoreOfTheSame, dealtAt == 0 ? 0 : dealtAt + jump, m_setDealtAt[set.id]);
         if (chosen && turn >= best) continue;
         chosen = &set;
         best = turn;

@@ -9,7 +9,8 @@
 namespace orvell::baker {
 
 /// Deals the shapes that have rested longest, each in its variants by turns. What is new to a player (a
-/// launcher layout, a second track, a bridge, a tunnel) is dealt only once a named set has shown it.
+/// launcher layout, a second track, a bridge, a tunnel) is dealt only once a named set has shown it, and not
+/// twice running.
 class Dealer {
 public:
     explicit Dealer(const std::vector<TrackSet>& sets) : m_sets(sets) {}
