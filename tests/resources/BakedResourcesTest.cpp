@@ -157,13 +157,9 @@ TEST(TextTablesTest, EveryLanguageTranslatesEveryKey) {
         return json::parse(text.value_or("")).value_or(Json::Value());
     };
     const Json::Value english = tableOf("en");
-    std::string untranslated;
     for (const LanguageNames& language : kLanguages) {
         const Json::Value table = tableOf(language.table);
-        if (table.isNull()) {
-            untranslated += std::string(" ") + language.table;
-            continue;
-        }
+        ASSERT_TRUE(table.isObject()) << language.table << " has no table";
         for (const char* section : {"gm_string", "string", "captions"}) {
             for (const std::string& key : english[section].getMemberNames()) {
                 EXPECT_NE(table[section][key].asString(), "") << language.table << " lacks " << key;
@@ -171,8 +167,6 @@ TEST(TextTablesTest, EveryLanguageTranslatesEveryKey) {
         }
         EXPECT_TRUE(fs::exists(kBaked / "gfx/game" / language.folder / "lang.plist")) << language.table;
     }
-    if (!untranslated.empty())
-        GTEST_SKIP() << "These have no table and fall back to English:" << untranslated;
 }
 
 }  // namespace
