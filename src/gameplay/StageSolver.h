@@ -68,12 +68,12 @@ public:
     /// Loads the stage that GameSettings names and builds its board; the state stays as it is. For a stage
     /// that cannot be played it logs why, calls PlayView::leaveUnplayableStage() and answers false.
     bool resetGame();
-    /// Reads stage `stage` (from 1) of the current mode's table into m_pStageData, and logs why when it
-    /// cannot.
+    /// Reads `stage` (from 1) of the current mode into m_pStageData, and logs why when it cannot.
     bool loadStageDataFromAll(int stage);
     /// Builds the tracks of a stage that has no flaw.
     void initGame(const StageData& stage);
-    void initData() { initGame(*m_pStageData); }
+    /// Builds the stage last loaded anew, if it can be played.
+    void initData();
     void readyGame() { changeState(SOLVER_ST_READY); }
     /// Starts the opening sweeps and shows the launcher. Does nothing without a stage.
     void startGame();
@@ -81,8 +81,7 @@ public:
     // --- Running
 
     void onTimer(float seconds);
-    /// Runs the old state's exit action and the new one's entry action. False when the state is current
-    /// already.
+    /// Runs the exit and entry actions. False, with nothing run, when the state is current already.
     bool changeState(SOLVER_ST state);
     void pauseGame() { m_bRunning = false; }
     void resumeGame() { m_bRunning = true; }

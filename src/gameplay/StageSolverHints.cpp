@@ -1,5 +1,4 @@
-// The hands that appear when input opens: how to move a two-position launcher, and how to aim on the first
-// stage.
+// The hands that teach moving a two-position launcher, and aiming on the first stage.
 #include "app/AppManager.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "gameplay/BoardEffects.h"

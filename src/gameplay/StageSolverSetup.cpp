@@ -115,6 +115,10 @@ void StageSolver::initGame(const StageData& stage) {
     }
 }
 
+void StageSolver::initData() {
+    if (!m_pStageData->findFlaw()) initGame(*m_pStageData);
+}
+
 void StageSolver::startGame() {
     if (m_pathList.empty()) return;
     m_bRunning = true;

@@ -79,8 +79,7 @@ void StageSolver::notePlayerShotTime() {
     m_lastShotTime = now;
 }
 
-/// A shot adds one to the chain however many balls it takes; so do the three balls of a three-way shot
-/// together.
+/// A shot adds one to the chain however many balls it takes. The balls of a three-way shot count as one.
 void StageSolver::creditSpecialHit(Ball& shot, Ball& struck) {
     if (shot.m_bHitCounted) return;
     if (shot.m_kind == BALL_KIND_FIRE3BALL) {

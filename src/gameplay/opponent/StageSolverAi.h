@@ -1,5 +1,4 @@
-// The computer opponent: it plays the player's stage on a board of its own and reports it like a remote
-// player.
+// The computer opponent: it plays the same stage on a board of its own, and reports like a remote player.
 #pragma once
 
 #include "gameplay/opponent/GameBallAi.h"

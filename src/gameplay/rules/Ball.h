@@ -118,10 +118,8 @@ public:
     Ball* ahead() const { return m_ahead; }
     Ball* behind() const { return m_behind; }
     /// The same, but null when a gap lies between.
-    Ball* touchingAhead() const {
-        return m_ahead && m_ahead->m_pos - m_pos <= kBallSpacing ? m_ahead : nullptr;
-    }
-    Ball* touchingBehind() const { return m_behind && m_behind->touchingAhead() ? m_behind : nullptr; }
+    Ball* touchingAhead() const;
+    Ball* touchingBehind() const;
 
     int getPOS() const { return m_pos; }
     /// Moves to a sample of the track, never below 0.
@@ -207,6 +205,14 @@ private:
 
 inline bool hasGapBetween(const Ball& behind, const Ball& ahead) {
     return ahead.m_pos - behind.m_pos > kBallSpacing;
+}
+
+inline Ball* Ball::touchingAhead() const {
+    return m_ahead && !hasGapBetween(*this, *m_ahead) ? m_ahead : nullptr;
+}
+
+inline Ball* Ball::touchingBehind() const {
+    return m_behind && !hasGapBetween(*m_behind, *this) ? m_behind : nullptr;
 }
 
 }  // namespace orvell

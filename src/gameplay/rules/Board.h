@@ -96,8 +96,7 @@ public:
 protected:
     Board() = default;
 
-    /// Takes the values of a new stage and drops everything of the game before. The tracks are the caller's
-    /// to add.
+    /// Takes the values of a new stage and drops the game before. The caller adds the tracks.
     void resetBoard(const StageValues& stage);
     /// Closes input and forgets what the tracks have reported.
     void resetProgress();

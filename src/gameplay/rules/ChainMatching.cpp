@@ -45,8 +45,7 @@ bool areApart(const Ball& one, const Ball& other) {
     return std::abs(one.m_pos - other.m_pos) > kMaxRunSpacing;
 }
 
-/// Behind a ball only those that are rolling count; ahead of it, also those that slide or have just come to
-/// rest.
+/// Behind a ball only rolling balls count; ahead of it, also those that slide or have just come to rest.
 bool isReadyToJoin(const Ball& ball, Neighbor side) {
     if (side == &Ball::ahead) return ball.isInChain();
     return ball.m_state >= BALL_ST_MOVE && ball.m_state <= BALL_ST_KNOCKBACK;

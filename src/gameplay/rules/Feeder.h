@@ -1,5 +1,4 @@
-// Decides the colour and armour of the balls that one track is fed: runs of a colour, with armour at
-// intervals.
+// Decides which balls one track is fed: runs of a colour, with armour at intervals.
 #pragma once
 
 #include "gameplay/rules/Ball.h"

@@ -1,5 +1,4 @@
-// The container that all stage and track tables share (docs/stage-tables.md), and a reader that stays inside
-// it.
+// The container of every stage and track table (docs/stage-tables.md), and a reader that stays inside it.
 #pragma once
 
 #include <cstddef>
@@ -48,8 +47,7 @@ public:
     static std::optional<RecordTable> open(ByteSpan bytes);
 
     int count() const { return m_count; }
-    /// From the start of a record to the end of the table; empty when the index or its offset is out of
-    /// range.
+    /// From the start of a record to the end of the table; empty for a bad index or offset.
     ByteSpan record(int index) const;
     /// Everything after the offsets.
     ByteSpan recordArea() const;

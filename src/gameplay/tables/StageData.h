@@ -132,8 +132,7 @@ struct SingleStageRecord {
     int lap = 0;
 };
 
-/// The record that single stage `stage` (from 1) plays. Stages past the table's end replay records 500 to
-/// 999.
+/// The record for `stage` (from 1). Stages past the end of the table replay records 500 to 999.
 SingleStageRecord findSingleStage(int stage, int recordCount);
 
 }  // namespace orvell
