@@ -13,8 +13,8 @@ namespace {
 
 constexpr int kBackgroundCount = 8;
 constexpr int kMostColumns = 10;
-constexpr int kWidestPage = 1800;
-constexpr int kSheetQuality = 72;
+constexpr int kWidestPage = 1440;
+constexpr int kSheetQuality = 50;
 
 std::string launcherMark(const Launcher& launcher) {
     const auto [first, second] = std::pair(launcher.first, launcher.second);

@@ -121,15 +121,20 @@ public:
 
     StageTable plan(Element table) const {
         checkOverrides(table, {"file", "count"});
-        for (const Element stage : table.children("stage"))
+        const int count = table.attribute("count").as_int();
+        for (const Element stage : table.children("stage")) {
             checkOverrides(stage, {"number", "track"});
+            const int number = stage.attribute("number").as_int();
+            if (number < 1 || number > count)
+                throw BakeError(m_curve.placeOf(stage), "there is no such stage");
+        }
         const auto exceptionFor = [&](int number) {
             return table.find_child_by_attribute("stage", "number", std::to_string(number).c_str());
         };
 
         StageTable planned{table.attribute("file").value(), {}};
         Dealer dealer(m_sets);
-        for (int number = 1; number <= table.attribute("count").as_int(); ++number) {
+        for (int number = 1; number <= count; ++number) {
             const Element stage = exceptionFor(number);
             try {
                 const std::string named = stage.attribute("track").value();

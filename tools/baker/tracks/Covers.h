@@ -9,7 +9,7 @@
 namespace orvell::baker {
 
 /// How far a bridge or a tunnel's roof throws its shadow.
-constexpr float kCoverShadow = 9;
+constexpr float kCoverShadow = 11;
 
 /// One for each place where two lanes cross. A track passes over its own earlier stretches, so that the head
 /// of the chain stays in sight; two tracks take turns.

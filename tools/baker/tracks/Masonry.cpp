@@ -189,7 +189,7 @@ Paint bridgePaint(const LanePixel& pixel, Vec2 point, float fromMiddle) {
 
 Paint bridgeShadow(const LanePixel& pixel) {
     const float strength = 0.62f + 0.18f * -dot(pixel.outwards, kToLight);
-    return coat(kShade, strength * smoothstep(-kCoverShadow, 2.0f, kChannelRadius - pixel.distance));
+    return coat(kShade, strength * smoothstep(-kCoverShadow, -1.0f, kChannelRadius - pixel.distance));
 }
 
 Paint roofPaint(const LanePixel& pixel, Vec2 point, float fromMiddle, float reach) {
@@ -201,7 +201,7 @@ Paint roofPaint(const LanePixel& pixel, Vec2 point, float fromMiddle, float reac
     const float sideDepth = kChannelRadius + kEaves - pixel.distance;
     const float depth = std::min(endDepth, sideDepth);
     const Vec2 vault = pixel.outwards * (0.9f * pixel.distance / kChannelRadius);
-    const Paint shadow = coat(kShade, 0.7f * smoothstep(-kCoverShadow, 2.0f, endDepth) *
+    const Paint shadow = coat(kShade, 0.7f * smoothstep(-kCoverShadow, 0.0f, endDepth) *
                                           smoothstep(kEaves - kCoverShadow, 2.0f, sideDepth));
     if (coverage(depth) == 0) return shadow;
 

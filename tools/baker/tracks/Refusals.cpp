@@ -70,8 +70,8 @@ bool isWithin(int samples, Place one, Place other) {
 }
 
 Refusal checkSegments(const TrackSet& set) {
-    // Samples are a unit apart, a little more where a segment's length was rounded down.
-    constexpr float kWidestStep = 2;
+    // Samples are a unit apart, and up to two where a segment's length was rounded down.
+    constexpr float kWidestStep = 3;
     for (const Track& track : set.tracks) {
         Vec2 previous = toVec2(track.controlPoints.front());
         for (int sample = 0; sample <= track.length(); ++sample) {
