@@ -13,12 +13,14 @@ constexpr Vec2 kBoardRightButton{522, 425};
 constexpr Vec2 kConsentOption = menu::onOptionPanel(160);
 constexpr Vec2 kServiceBox{360, 720};
 constexpr Vec2 kPersonalBox{360, 80};
+constexpr Vec2 kCloseResult{619, 831};
+constexpr Vec2 kSecondStage{235, 264};
 
 std::string screenOf(Driver& game) {
     return game.state()["screen"].asString();
 }
 
-TEST(Launch, TheFirstInTheUsGoesFromTheLogoIntoStageOneAndTheSecondToTheMenu) {
+TEST(Launch, TheFirstInTheUsGoesFromTheLogoIntoStageOneAndItsProgressIsThereNextTime) {
     Driver game;
     game.back();
     game.wait(3.3);
@@ -27,10 +29,23 @@ TEST(Launch, TheFirstInTheUsGoesFromTheLogoIntoStageOneAndTheSecondToTheMenu) {
     const Json::Value play = game.waitForScreen("play")["play"];
     EXPECT_EQ(play["mode"], 0);
     EXPECT_EQ(play["stage"], 0);
+    ASSERT_EQ(game.command("autoplay 300")["outcome"], "won");
+    game.wait(15);
+    game.tap(kCloseResult);
+
+    const int rubies = game.waitForScreen("menu")["rubies"].asInt();
+    game.tap(menu::kDailyGiftOk);
+    game.tap(menu::kExit);
+    game.tap(menu::kQuitYes);
+    ASSERT_TRUE(game.hasEnded());
 
     game.relaunch();
     EXPECT_EQ(screenOf(game), "logo");
-    game.waitForScreen("menu");
+    EXPECT_EQ(game.waitForScreen("menu")["rubies"], rubies + 30);
+    // Only if midnight has just passed is there another gift to take.
+    game.tap(menu::kDailyGiftOk);
+    game.tap(kSecondStage);
+    EXPECT_EQ(game.waitForScreen("play")["play"]["stage"], 1);
 }
 
 TEST(Launch, AnInvitationLeadsToTheMenuEvenTheFirstTime) {
