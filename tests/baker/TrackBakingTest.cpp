@@ -92,7 +92,7 @@ TEST(Refusals, NameWhatIsWrong) {
         {"360 560", "100 200, 100 900", "<track>400 200, 110 550, 400 900</track>", "another lane"},
         {"500 560", "100 200, 200 900", "<track>200 200, 100 900</track>",
          "another lane"},  // a shallow crossing
-        {"360 560", "100 200, 100 900", "<track>190 200, 600 200</track>", "another lane"},  // gate to gate
+        {"360 560", "100 200, 100 900", "<track>188 200, 188 900</track>", "another lane"},  // gate to gate
         {"360 250", "60 1010, right 570 920 90, left 150 740 90, right 570 560 90, 75 470, 75 170", "",
          "reach only"},
         {"360 740", kLoop, "<tunnel at='270 440' length='100'/>", "over and under too soon"},
