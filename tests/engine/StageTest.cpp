@@ -126,6 +126,16 @@ TEST_F(Stage, HandlersMayChangeWhoListens) {
     EXPECT_THAT(press(), ElementsAre("enabledLate", "root", "added"));
 }
 
+TEST_F(Stage, AHandlerMayReplaceItselfAndReleaseTheSceneWhileInputWaits) {
+    root->listener->onBegan = [listener = root->listener.get(), word = std::string(40, 'x')](auto&&...) {
+        listener->onBegan = nullptr;
+        director().releaseScenes();
+        s_log.push_back(word);
+    };
+    director().input().queueTouch(TouchPhase::Began, {1, 1});
+    EXPECT_THAT(press(), ElementsAre("root leaving", "root exit", std::string(40, 'x')));
+}
+
 TEST_F(Stage, ASingleTouchListenerFollowsAndSwallowsOnlyWhatItClaims) {
     SingleTouchListener* listener = SingleTouchListener::create();
     listener->setSwallowsTouches(true);

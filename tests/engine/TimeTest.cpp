@@ -145,6 +145,26 @@ TEST_F(Time, AnActionMayStopItselfAndAnEndlessInstantOneRunsOnceAStep) {
     EXPECT_EQ(calls, 3);
 }
 
+TEST_F(Time, AnActionMayBeTheLastToHoldItsNode) {
+    putOnStage();
+    const WeakPtr<Node> observer = ticker.get();
+    ticker->runAction(sequence(call([held = ticker] {}), removeSelf()));
+    ticker = nullptr;
+    step(1);
+    EXPECT_FALSE(observer);
+}
+
+TEST_F(Time, AnActionThatPausesItsNodeHoldsTheOthersAtOnce) {
+    putOnStage();
+    ticker->runAction(call([&] { ticker->pause(); }));
+    ticker->runAction(moveBy(0, {5, 0}));
+    step(2);
+    EXPECT_EQ(ticker->position().x, 0);
+    ticker->resume();
+    step(1);
+    EXPECT_EQ(ticker->position().x, 5);
+}
+
 TEST(FrameClock, CatchesUpALittleAndDropsTheRestOfAStall) {
     const FrameClock::Clock::time_point start;
     FrameClock clock(start);

@@ -93,6 +93,24 @@ TEST_F(ButtonTest, DisabledWhilePressedItKeepsTheReleaseFromItsCallback) {
     EXPECT_EQ(pixelAt(kOn), kBlue);
 }
 
+TEST_F(ButtonTest, ItsOneByOneListenerWorksOnlyOnceAddedAndUntilItLeavesTheStage) {
+    TouchSprite* button = showButton();
+    button->m_pTouchListener->setEnabled(false);
+    tap(kOn);
+    EXPECT_EQ(takeEvents(), "behind behind ");
+
+    button->addListener(button->m_pOneByOneListener);
+    press(kOn);
+    EXPECT_EQ(pixelAt(kOn), kGreen);
+    moveTo(kOff);
+    release(kOn);
+    EXPECT_EQ(takeEvents(), "press move-out release ");
+
+    show(button);
+    tap(kOn);
+    EXPECT_EQ(takeEvents(), "behind behind ");
+}
+
 TEST_F(ButtonTest, ItsCallbackMayRemoveIt) {
     const auto remove = [](Ref* sender, Touch*, tagCLICK_EVENT_ID, int, bool) {
         static_cast<Node*>(sender)->removeFromParent();

@@ -89,6 +89,13 @@ TEST(Seed, CbcAgreesWithOpenSsl) {
     }
 }
 
+TEST(Seed, CbcWorksInPlace) {
+    std::string text = "the same text in and out";
+    EXPECT_EQ(qvutils::SEED_CBC_PKCS5_ENCRYPT({}, {}, text, text), 32);
+    EXPECT_EQ(qvutils::SEED_CBC_PKCS5_DECRYPT({}, {}, text, text), 24);
+    EXPECT_THAT(text, testing::StartsWith("the same text in and out"));
+}
+
 TEST(Seed, CbcRefusesLongInputAndBadPadding) {
     std::string out;
     EXPECT_EQ(qvutils::SEED_CBC_PKCS5_ENCRYPT({}, {}, std::string(10240, 'x'), out), -1);

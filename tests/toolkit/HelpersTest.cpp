@@ -86,6 +86,7 @@ TEST(Numbers, AreWrittenOut) {
         {qvutils::dtoa(1e20), "1e+20"},
         {qvutils::dtoa(2e9), "2000000000"},
         {qvutils::dtoa(-2e9), "-2e+9"},
+        {qvutils::dtoa(1e14), "1e+14"},
         {qvutils::dtoa(NAN), "nan"},
         {qvutils::dtoa(INFINITY), "inf"},
         {qvutils::dtoa(-INFINITY), "-inf"},

@@ -100,6 +100,7 @@ TEST_F(ZoomViewTest, KeepsTheContentAgainstTheEdges) {
 TEST_F(ZoomViewTest, ScrollsForATouchThatBeginsInsideEvenOnAButton) {
     TouchSprite* button = TouchSprite::create("", "", "", {scene(), [](auto...) { return true; }});
     button->setTextureRect({0, 0, 9000, 9000});
+    m_view->innerContainer()->removeAllChildren();
     m_view->addChild(button);
     EXPECT_EQ(dragFrom({300, 500}), 100);
     EXPECT_EQ(dragFrom({300, 100}), 0);

@@ -163,8 +163,9 @@ bool AudioEngine::preloadMusic(const std::string& name) {
 
 void AudioEngine::playMusic(const std::string& name, bool loop) {
     stopMusic();
-    if (Mix_Music* track = m_device ? m_device->music.get(name) : nullptr)
+    if (Mix_Music* track = m_device ? m_device->music.get(name) : nullptr) {
         Mix_PlayMusic(track, loop ? kForever : 0);
+    }
 }
 
 void AudioEngine::stopMusic() {

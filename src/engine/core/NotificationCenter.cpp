@@ -9,8 +9,9 @@ void NotificationCenter::addObserver(const std::string& name, Observer observer)
     const bool known = std::ranges::any_of(m_subscriptions, [&](const auto& each) {
         return each->name == name && each->observer.target() == observer.target();
     });
-    if (!known)
+    if (!known) {
         m_subscriptions.push_back(std::make_shared<Subscription>(Subscription{name, std::move(observer)}));
+    }
 }
 
 void NotificationCenter::removeObserver(const Ref* target, const std::string& name) {

@@ -58,6 +58,8 @@ void EventDispatcher::queueCancelAll() {
 }
 
 void EventDispatcher::dispatch(Node* root) {
+    // A handler may release the scene while further input waits.
+    const RefPtr<Node> keepAlive = root;
     for (const auto& queued : std::exchange(m_queue, {})) {
         std::visit([&](const auto& input) { deliver(root, input); }, queued);
     }

@@ -5,8 +5,9 @@
 namespace orvell {
 namespace {
 
+/// Takes a copy, because the handler may replace itself.
 template <class Handler, class Subject>
-void callIfSet(const Handler& handler, Subject&& subject, Event& event) {
+void callIfSet(Handler handler, Subject&& subject, Event& event) {
     if (handler) handler(subject, &event);
 }
 
@@ -34,7 +35,8 @@ bool SingleTouchListener::follow(TouchPhase phase, Touch& touch, Event& event) {
     if (phase != TouchPhase::Moved) std::erase(m_claimedIds, touch.id());
 
     if (phase == TouchPhase::Began) {
-        const bool claims = onBegan && onBegan(&touch, &event);
+        const auto handler = onBegan;
+        const bool claims = handler && handler(&touch, &event);
         if (claims) m_claimedIds.push_back(touch.id());
         return claims;
     }

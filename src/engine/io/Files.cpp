@@ -76,7 +76,8 @@ std::optional<std::string> searchRoot(const std::string& root, const std::vector
                                       const std::string& name) {
     if (root.empty()) return std::nullopt;
     for (const std::string& folder : folders) {
-        if (std::string path = root + withTrailingSlash(folder) + name; exists(path)) return path;
+        std::string path = root + withTrailingSlash(folder);
+        if (exists(path += name)) return path;
     }
     if (exists(root + name)) return root + name;
     return std::nullopt;
@@ -120,8 +121,9 @@ int writeThenRename(const std::string& path, std::string_view contents) {
     std::string temporary = fs::path(path).replace_filename(".writing-XXXXXX").string();
     const FileDescriptor file(mkostemp(temporary.data(), O_CLOEXEC));
     if (!file.isOpen()) return errno;
-    if (writeAll(file, contents) && fsync(file) == 0 && std::rename(temporary.c_str(), path.c_str()) == 0)
+    if (writeAll(file, contents) && fsync(file) == 0 && std::rename(temporary.c_str(), path.c_str()) == 0) {
         return 0;
+    }
 
     const int error = errno ? errno : EIO;
     unlink(temporary.c_str());

@@ -29,8 +29,9 @@ void DrawNode::draw(Renderer& renderer, const Affine& toWorld) {
     for (const Patch& patch : m_patches) {
         const Rgba tint = premultiplied(modulate(patch.color, Rgba::of(color(), opacity())));
         Quad quad;
-        for (std::size_t i = 0; i < quad.size(); ++i)
+        for (std::size_t i = 0; i < quad.size(); ++i) {
             quad[i] = {toWorld.apply(patch.corners[i]), tint, {}};
+        }
         renderer.drawQuad({}, quad);
     }
 }

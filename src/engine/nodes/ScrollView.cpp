@@ -143,8 +143,9 @@ void ScrollView::forgetOldSamples() {
 Vec2 ScrollView::flingVelocity() {
     forgetOldSamples();
     Vec2 distance;
-    for (const DragSample& sample : m_recentDrag)
+    for (const DragSample& sample : m_recentDrag) {
         distance += sample.distance;
+    }
     const auto steps = std::clamp<std::uint64_t>(director().stepCount() - m_pressStep, 1, kFlingWindowSteps);
     const Vec2 velocity = distance / (static_cast<float>(steps) * kStepSeconds);
     return velocity.length() > kMaxFlingSpeed ? velocity * (kMaxFlingSpeed / velocity.length()) : velocity;
@@ -197,8 +198,9 @@ void ScrollView::visit(Renderer& renderer, const Affine& parentToWorld) {
 void ScrollView::drawScrollBars(Renderer& renderer, const Affine& toWorld) const {
     const auto& [width, margin, barColor, autoHide] = m_barStyle;
     Rgba faded = barColor;
-    if (autoHide)
+    if (autoHide) {
         faded.a = static_cast<std::uint8_t>(faded.a * std::min(1.0f, m_barSecondsLeft / kBarFadeSeconds));
+    }
 
     const Size view = contentSize();
     const Size content = innerContainerSize();

@@ -27,8 +27,9 @@ struct ScrollBarStyle {
     bool autoHide = true;
 };
 
-/// The view is its content size large and anchored at (0, 0). Children are added to the inner container.
-/// It sees touches before they do and never keeps one from them, so a drag that starts on a button scrolls.
+/// The view is its content size large and anchored at (0, 0). Children are added to the inner container,
+/// and are found and removed there. It sees touches before they do and never keeps one from them, so a drag
+/// that starts on a button scrolls.
 class ScrollView : public Node {
 public:
     static ScrollView* create() { return makeInitialized<ScrollView>(); }
@@ -96,8 +97,8 @@ private:
     void advanceAutoScroll(float seconds);
     void drawScrollBars(Renderer& renderer, const Affine& toWorld) const;
 
-    Node* m_inner;
-    SingleTouchListener* m_listener;
+    const RefPtr<Node> m_inner;
+    const RefPtr<SingleTouchListener> m_listener;
     Callback<void(Ref*, ScrollEvent)> m_onEvent;
     ScrollDirection m_direction = ScrollDirection::Vertical;
     bool m_bounces = false;

@@ -37,8 +37,9 @@ CoverageMap::CoverageMap(const Bitmap& bitmap) : m_width(bitmap.width), m_height
     const std::size_t count = bitmap.pixels.size() / Bitmap::kBytesPerPixel;
     if (static_cast<float>(count) < kMinArea) return;
     m_alpha.resize(count);
-    for (std::size_t i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < count; ++i) {
         m_alpha[i] = bitmap.pixels[i * Bitmap::kBytesPerPixel + 3];
+    }
 }
 
 const Coverage* CoverageMap::of(const Rect& region) {

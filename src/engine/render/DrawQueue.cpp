@@ -50,8 +50,9 @@ ShaderProgram* builtInProgram(const std::string& statements) {
 std::vector<GLushort> quadIndices() {
     std::vector<GLushort> indices;
     for (std::size_t quad = 0; quad < kMaxQuadsPerRun; ++quad) {
-        for (const GLushort corner : kQuadTriangles)
+        for (const GLushort corner : kQuadTriangles) {
             indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+        }
     }
     return indices;
 }
@@ -59,8 +60,10 @@ std::vector<GLushort> quadIndices() {
 void pointAttributesAt(std::size_t firstQuad) {
     const auto point = [firstQuad](GLuint attribute, GLint count, GLenum type, std::size_t offset) {
         glEnableVertexAttribArray(attribute);
+        // NOLINTBEGIN(performance-no-int-to-ptr): OpenGL takes an offset into the buffer as a pointer.
         glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
                               reinterpret_cast<const void*>(firstQuad * sizeof(Quad) + offset));
+        // NOLINTEND(performance-no-int-to-ptr)
     };
     point(ShaderProgram::kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
     point(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
@@ -121,8 +124,9 @@ void DrawQueue::flush(Size area) {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_quads.size() * sizeof(Quad)), m_quads.data(),
                      GL_STREAM_DRAW);
     }
-    for (const Run& run : m_runs)
+    for (const Run& run : m_runs) {
         draw(run, area);
+    }
     restart(std::nullopt);
 }
 

@@ -23,8 +23,9 @@ void premultiply(Bitmap& bitmap) {
     for (std::size_t offset = 0; offset < bitmap.pixels.size(); offset += Bitmap::kBytesPerPixel) {
         std::uint8_t* pixel = &bitmap.pixels[offset];
         if (pixel[kAlpha] == kOpaque) continue;
-        for (int channel = 0; channel < kAlpha; ++channel)
+        for (int channel = 0; channel < kAlpha; ++channel) {
             pixel[channel] = modulate(pixel[channel], pixel[kAlpha]);
+        }
     }
 }
 

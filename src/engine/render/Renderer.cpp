@@ -159,8 +159,9 @@ Bitmap Renderer::readFrame() {
     readPixels(0, 0, bitmap.width, bitmap.height, bitmap.pixels.data());
 
     const auto row = [&](int y) { return bitmap.pixels.begin() + y * bitmap.width * Bitmap::kBytesPerPixel; };
-    for (int y = 0; y < bitmap.height / 2; ++y)
+    for (int y = 0; y < bitmap.height / 2; ++y) {
         std::swap_ranges(row(y), row(y + 1), row(bitmap.height - 1 - y));
+    }
     return bitmap;
 }
 
@@ -228,13 +229,15 @@ void Renderer::drawQuad(const Material& material, const Quad& quad) {
     if (bounds.width == 0 || bounds.height == 0 || !isInView(bounds)) return;
 
     const bool onFrame = m_targets.size() == 1 && !m_drawingStencil;
-    if (material.blend != BlendMode::Additive || material.program || !onFrame)
+    if (material.blend != BlendMode::Additive || material.program || !onFrame) {
         return m_queue->add(material, quad);
+    }
 
     // Colour without alpha is added by normal blending, so glows share a draw call with what surrounds them.
     Quad glow = quad;
-    for (Vertex& corner : glow)
+    for (Vertex& corner : glow) {
         corner.color.a = 0;
+    }
     m_queue->add({material.texture}, glow);
 }
 

@@ -65,8 +65,9 @@ bool SpriteFrameCache::addFrames(const std::string& listFile, const FrameList& l
         return false;
     }
     auto& sheet = m_sheets[listFile];
-    for (const auto& [name, rect] : list.frames)
+    for (const auto& [name, rect] : list.frames) {
         m_frames[name] = sheet[name] = SpriteFrame::create(texture, rect);
+    }
     return true;
 }
 
@@ -74,7 +75,13 @@ void SpriteFrameCache::removeSheet(const std::string& listFile) {
     const auto sheet = m_sheets.extract(listFile);
     if (!sheet) return;
     for (const auto& [name, frame] : sheet.mapped()) {
-        if (find(name) == frame) m_frames.erase(name);
+        if (find(name) != frame) continue;
+        m_frames.erase(name);
+        // A sheet that stays may have a frame of that name, which this one was hiding.
+        for (const auto& [file, frames] : m_sheets) {
+            if (const auto hidden = frames.find(name); hidden != frames.end())
+                m_frames[name] = hidden->second;
+        }
     }
 }
 

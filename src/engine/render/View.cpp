@@ -29,14 +29,22 @@ void requestContext(const SurfaceFormat& format) {
         {SDL_GL_MULTISAMPLEBUFFERS, format.samples > 0 ? 1 : 0},
         {SDL_GL_MULTISAMPLESAMPLES, format.samples},
     };
-    for (const auto& [attribute, value] : attributes)
+    for (const auto& [attribute, value] : attributes) {
         SDL_GL_SetAttribute(attribute, value);
+    }
 }
 
 /// Without a display SDL may settle for a driver whose windows nobody can see.
 bool fellBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == kOffscreenDriver || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+Size measure(SDL_Window* window, decltype(SDL_GetWindowSize) getSize) {
+    int width = 0;
+    int height = 0;
+    getSize(window, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
 }
 
 /// The largest centred rectangle of `content`'s shape, in whole pixels.
@@ -99,19 +107,11 @@ void View::setDesignResolution(Size size, ResolutionPolicy policy) {
 }
 
 Size View::surfaceSize() const {
-    if (m_offscreen) return m_frameSize;
-    int width = 0;
-    int height = 0;
-    SDL_GL_GetDrawableSize(m_window, &width, &height);
-    return {static_cast<float>(width), static_cast<float>(height)};
+    return m_offscreen ? m_frameSize : measure(m_window, SDL_GL_GetDrawableSize);
 }
 
 Size View::windowSize() const {
-    if (m_offscreen) return m_frameSize;
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(m_window, &width, &height);
-    return {static_cast<float>(width), static_cast<float>(height)};
+    return m_offscreen ? m_frameSize : measure(m_window, SDL_GetWindowSize);
 }
 
 Rect View::viewport() const {

@@ -30,10 +30,14 @@ void Animator::step(float seconds) {
 }
 
 void Animator::forgetIdleNodes() {
+    // Apart from the sweep, and by index: an action may be the last to hold a node, its own included, and
+    // that node's destructor may start other actions.
+    for (std::size_t i = 0; i < m_nodes.size(); ++i) {
+        if (const RefPtr<Node> node = m_nodes[i].get()) node->forgetStoppedActions();
+    }
     std::erase_if(m_nodes, [](const WeakPtr<Node>& node) {
         if (!node) return true;
-        node->forgetStoppedActions();
-        node->m_knownToAnimator = node->m_wantsUpdate || node->hasActions();
+        node->m_knownToAnimator = node->m_wantsUpdate || !node->m_actions.empty();
         return !node->m_knownToAnimator;
     });
 }

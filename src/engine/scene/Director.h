@@ -53,7 +53,7 @@ public:
     void fadeToScene(Scene* scene, float seconds);
     /// A scene change is waiting or under way.
     bool isChangingScene() const { return m_nextScene || m_leavingScene; }
-    /// Takes every scene off stage at once, so that screens can say goodbye while the rest still stands.
+
     /// A node for the host that stays on stage above every scene, such as its toasts.
     Node& overlay();
     /// Takes every scene off the stage at once and lets it go, for an application that is closing.

@@ -204,15 +204,22 @@ bool Node::hasActions() const {
 
 void Node::stepActions(float seconds) {
     const std::size_t count = m_actions.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    // One of them may pause the node or take it off the stage.
+    for (std::size_t i = 0; i < count && isOnStage() && !m_paused; ++i) {
         RunningAction& running = *m_actions[i];
-        if (!running.stopped && running.action->advance(*this, seconds, running.stopped))
+        if (!running.stopped && running.action->advance(*this, seconds, running.stopped)) {
             running.stopped = true;
+        }
     }
 }
 
 void Node::forgetStoppedActions() {
-    std::erase_if(m_actions, [](const auto& running) { return running->stopped; });
+    // They are destroyed only once the list is in order again, since what they hold may add to it as it goes.
+    std::vector<std::unique_ptr<RunningAction>> stopped;
+    for (auto& running : m_actions) {
+        if (running->stopped) stopped.push_back(std::move(running));
+    }
+    std::erase(m_actions, nullptr);
 }
 
 void Node::scheduleUpdate() {

@@ -24,11 +24,13 @@ public:
     explicit RigReader(const AtlasLayout& atlas) : m_atlas(atlas) {}
 
     Rig read(const Json::Value& root) {
-        for (const Json::Value& bone : list(json::member(root, "bones")))
+        for (const Json::Value& bone : list(json::member(root, "bones"))) {
             readBone(bone);
+        }
         if (m_rig.bones.empty()) fail("it has no bones");
-        for (const Json::Value& slot : list(json::member(root, "slots")))
+        for (const Json::Value& slot : list(json::member(root, "slots"))) {
             readSlot(slot);
+        }
         forEachMember(root, "skins",
                       [&](const std::string& name, const Json::Value& skin) { readSkin(name, skin); });
         forEachMember(root, "animations",
@@ -41,8 +43,9 @@ public:
 private:
     void readBone(const Json::Value& source) {
         Bone bone{std::nullopt, placement(source)};
-        if (json::has(source, "parent"))
+        if (json::has(source, "parent")) {
             bone.parent = named(m_bones, json::getText(source, "parent"), "parent");
+        }
         enrol(m_bones, source);
         m_rig.bones.push_back(bone);
     }
@@ -86,8 +89,9 @@ private:
         constexpr int kCurveIndex = std::is_same_v<T, Vec2> ? 3 : 2;
         for (const Json::Value& key : list(source)) {
             const float time = number(json::element(key, 0));
-            if (!timeline.keys.empty() && time < timeline.keys.back().time)
+            if (!timeline.keys.empty() && time < timeline.keys.back().time) {
                 fail("keys are not in time order");
+            }
             const Curve curve =
                 named(kCurves, json::asText(json::element(key, kCurveIndex), "linear"), "curve");
             timeline.keys.push_back({time, keyValue<T>(key), curve});
@@ -161,8 +165,9 @@ private:
 
     void forEachMember(const Json::Value& object, const MemberVisitor& visit) {
         if (!object.isObject() && !object.isNull()) return fail("an object is expected");
-        for (auto member = object.begin(); member != object.end(); ++member)
+        for (auto member = object.begin(); member != object.end(); ++member) {
             visit(member.name(), *member);
+        }
     }
 
     void forEachMember(const Json::Value& parent, std::string_view name, const MemberVisitor& visit) {

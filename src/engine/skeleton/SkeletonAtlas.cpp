@@ -34,8 +34,9 @@ SkeletonAtlas* SkeletonAtlas::load(const std::string& file) {
         const auto fits = [texture](const auto& region) {
             return isRegionOf(region.second, texture->size());
         };
-        if (std::ranges::all_of(layout->regions, fits))
+        if (std::ranges::all_of(layout->regions, fits)) {
             return makeAutoreleased<SkeletonAtlas>(std::move(*layout), texture);
+        }
     }
     logError("%s: the atlas is damaged", file.c_str());
     return nullptr;

@@ -40,8 +40,9 @@ public:
     int integer(std::string_view name) {
         const std::string_view digits = text(name);
         int value = 0;
-        if (std::from_chars(digits.data(), digits.data() + digits.size(), value).ec != std::errc())
+        if (std::from_chars(digits.data(), digits.data() + digits.size(), value).ec != std::errc()) {
             m_sound = false;
+        }
         return value;
     }
     float length(std::string_view name) { return static_cast<float>(integer(name)); }
@@ -94,8 +95,9 @@ std::optional<FontMetrics> FontMetrics::parse(std::string_view bytes) {
         }
         if (!line.isSound()) return std::nullopt;
     }
-    if (font.lineHeight <= 0 || font.picture.empty() || font.glyphs.empty() || glyphsToCome != 0)
+    if (font.lineHeight <= 0 || font.picture.empty() || font.glyphs.empty() || glyphsToCome != 0) {
         return std::nullopt;
+    }
     return font;
 }
 

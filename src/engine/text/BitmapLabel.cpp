@@ -43,8 +43,10 @@ Size BitmapLabel::layOut() const {
     const std::vector<std::u32string> lines = linesOf(text());
     Size size{0, m_font->metrics.lineHeight * static_cast<float>(lines.size())};
     std::vector<float> widths;
-    for (const std::u32string& line : lines)
+    widths.reserve(lines.size());
+    for (const std::u32string& line : lines) {
         widths.push_back(placeLine(line, {}, m_glyphs));
+    }
     size.width = std::ranges::max(widths);
 
     // Again, now that the lines can be aligned.

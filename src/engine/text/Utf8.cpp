@@ -15,8 +15,9 @@ std::string repairUtf8(const std::string& text) {
 std::u32string decodeUtf8(const std::string& text) {
     const std::string valid = repairUtf8(text);
     std::u32string characters;
-    for (const char* next = valid.c_str(); *next; next = g_utf8_next_char(next))
-        characters += g_utf8_get_char(next);
+    for (const char* next = valid.c_str(); *next; next = g_utf8_next_char(next)) {
+        characters += static_cast<char32_t>(g_utf8_get_char(next));
+    }
     return characters;
 }
 

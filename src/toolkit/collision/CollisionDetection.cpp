@@ -29,7 +29,8 @@ bool hasRedOnGreen(const PixelArea& area, std::span<Rgba> buffer) {
     const auto isShared = [](Rgba pixel) { return pixel.r != 0 && pixel.g != 0; };
     for (int y = 0; y < area.height; y += rows) {
         for (int x = 0; x < area.width; x += columns) {
-            const PixelArea piece{area.x + x, area.y + y, std::min(columns, area.width - x), std::min(rows, area.height - y)};
+            const PixelArea piece{area.x + x, area.y + y, std::min(columns, area.width - x),
+                                  std::min(rows, area.height - y)};
             if (std::ranges::any_of(piece.readInto(buffer), isShared)) return true;
         }
     }
@@ -52,7 +53,9 @@ bool CollisionDetection::areSpritesColliding(Sprite* first, Sprite* second, bool
                                              RenderTexture* canvas, std::span<Rgba> buffer) {
     if (!first->boundingBox().intersects(second->boundingBox())) return false;
     if (!pixelPerfect) return true;
-    const auto area = PixelArea::on(canvas->size(), intersectionInPixels(first->boundingBox(), second->boundingBox()));
+    if (!canvas) return false;
+    const auto area =
+        PixelArea::on(canvas->size(), intersectionInPixels(first->boundingBox(), second->boundingBox()));
     if (area.count() == 0 || buffer.empty()) return false;
 
     std::ranges::fill(buffer, Rgba{});

@@ -111,13 +111,19 @@ void runRounds(SeedBlock& block, const SeedRoundKeys& keys, bool reversed) {
     Halves state = Halves::of(block);
     for (int i = 0; i < kRounds; ++i) {
         const int round = reversed ? kRounds - 1 - i : i;
-        state = {state.right, state.left ^ scramble(state.right ^ join(keys[2 * round], keys[2 * round + 1]))};
+        state = {state.right,
+                 state.left ^ scramble(state.right ^ join(keys[2 * round], keys[2 * round + 1]))};
     }
     block = Halves{state.right, state.left}.toBlock();
 }
 
 void xorInto(SeedBlock& block, const SeedBlock& other) {
     std::ranges::transform(block, other, block.begin(), std::bit_xor());
+}
+
+int refuse(std::string& output) {
+    output.clear();
+    return -1;
 }
 
 }  // namespace
@@ -152,13 +158,13 @@ void SeedDecrypt(SeedBlock& block, const SeedRoundKeys& roundKeys) {
 
 int qvutils::SEED_CBC_PKCS5_ENCRYPT(const SeedBlock& key, const SeedBlock& iv, std::string_view input,
                                     std::string& output) {
-    output.clear();
-    if (input.size() > kSeedMaxPlainBytes) return -1;
+    if (input.size() > kSeedMaxPlainBytes) return refuse(output);
     const std::size_t padding = kSeedBlockSize - input.size() % kSeedBlockSize;
     const std::string padded = std::string(input).append(padding, static_cast<char>(padding));
 
     SeedRoundKeys roundKeys;
     SeedRoundKey(roundKeys, key);
+    output.clear();
     SeedBlock chain = iv;
     for (std::size_t at = 0; at < padded.size(); at += kSeedBlockSize) {
         xorInto(chain, seedBlockOf(std::string_view(padded).substr(at)));
@@ -170,15 +176,16 @@ int qvutils::SEED_CBC_PKCS5_ENCRYPT(const SeedBlock& key, const SeedBlock& iv, s
 
 int qvutils::SEED_CBC_PKCS5_DECRYPT(const SeedBlock& key, const SeedBlock& iv, std::string_view input,
                                     std::string& output) {
+    if (input.size() > kSeedMaxCipherBytes) return refuse(output);
+    const std::string blocks(input);
     output.clear();
-    if (input.size() > kSeedMaxCipherBytes) return -1;
-    if (input.empty()) return 0;
+    if (blocks.empty()) return 0;
 
     SeedRoundKeys roundKeys;
     SeedRoundKey(roundKeys, key);
     SeedBlock chain = iv;
-    for (std::size_t at = 0; at < input.size(); at += kSeedBlockSize) {
-        const SeedBlock cipher = seedBlockOf(input.substr(at));
+    for (std::size_t at = 0; at < blocks.size(); at += kSeedBlockSize) {
+        const SeedBlock cipher = seedBlockOf(std::string_view(blocks).substr(at));
         SeedBlock plain = cipher;
         SeedDecrypt(plain, roundKeys);
         xorInto(plain, chain);
@@ -187,10 +194,7 @@ int qvutils::SEED_CBC_PKCS5_DECRYPT(const SeedBlock& key, const SeedBlock& iv, s
     }
 
     const std::size_t padding = static_cast<std::uint8_t>(output.back());
-    if (padding == 0 || padding > kSeedBlockSize) {
-        output.clear();
-        return -1;
-    }
+    if (padding == 0 || padding > kSeedBlockSize) return refuse(output);
     return static_cast<int>(output.size() - padding);
 }
 

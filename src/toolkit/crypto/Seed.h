@@ -27,6 +27,8 @@ namespace qvutils {
 constexpr std::size_t kSeedMaxPlainBytes = 10239;
 constexpr std::size_t kSeedMaxCipherBytes = 102400;
 
+// For both, `input` may be a view of `output`.
+
 /// Gives the length of the ciphertext; -1, with `output` empty, for input that is too long.
 int SEED_CBC_PKCS5_ENCRYPT(const SeedBlock& key, const SeedBlock& iv, std::string_view input,
                            std::string& output);

@@ -27,6 +27,10 @@ bool saveBody(const HttpResponse& response) {
 
 std::vector<RefPtr<ImageDownloader>> ImageDownloader::s_imageDownLoaderArray;
 
+void ImageDownloader::init() {
+    ImageNotificationCenter::getInstance();
+}
+
 void ImageDownloader::destroy() {
     for (const auto& download : std::exchange(s_imageDownLoaderArray, {})) {
         download->stopWaiting();
@@ -43,13 +47,15 @@ ImageDownloader* ImageDownloader::SendHttpRequestdown(const std::string& url, co
     return download;
 }
 
-ImageDownloader* ImageDownloader::SendHttpRequest(const std::string& url, Node* node, const std::string& fileName) {
+ImageDownloader* ImageDownloader::SendHttpRequest(const std::string& url, Node* node,
+                                                  const std::string& fileName) {
     ImagePlacement placement;
     if (node) placement.size = node->contentSize();
     return SendHttpRequest(url, node, fileName, placement);
 }
 
-ImageDownloader* ImageDownloader::SendHttpRequest(const std::string& url, Node* node, const std::string& fileName,
+ImageDownloader* ImageDownloader::SendHttpRequest(const std::string& url, Node* node,
+                                                  const std::string& fileName,
                                                   const ImagePlacement& placement) {
     if (!canFetch(url, fileName)) return nullptr;
     auto* image = makeAutoreleased<imgstruct>(fileName, node, placement);
@@ -64,8 +70,9 @@ ImageDownloader* ImageDownloader::SendHttpRequest(const std::string& url, Node* 
         download->m_image = image;
     }
     s_imageDownLoaderArray.emplace_back(download);
-    HttpClient::instance().send({.url = url, .tag = fileName},
-                                Callback<void(const HttpResponse&)>(download, &ImageDownloader::HttpRequestComplete));
+    HttpClient::instance().send(
+        {.url = url, .tag = fileName},
+        Callback<void(const HttpResponse&)>(download, &ImageDownloader::HttpRequestComplete));
     return download;
 }
 
@@ -101,10 +108,6 @@ void ImageDownloader::forgetNode() {
 
 void ImageDownloader::stopWaiting() {
     if (m_image) ImageNotificationCenter::getInstance()->removeObserver(m_image->observerKey);
-}
-
-void ImageDownloader::init() {
-    ImageNotificationCenter::getInstance();
 }
 
 }  // namespace orvell

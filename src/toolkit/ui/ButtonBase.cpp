@@ -16,7 +16,12 @@ const ButtonBase::LookSlot ButtonBase::kNormalLook{&ButtonBase::m_pNormalImage, 
 const ButtonBase::LookSlot ButtonBase::kSelectedLook{&ButtonBase::m_pSelectedImage, -20, 20};
 const ButtonBase::LookSlot ButtonBase::kDisabledLook{&ButtonBase::m_pDisabledImage, -10, 30};
 
-ButtonBase::ButtonBase() : m_pTouchListener(listenToTouches(*this)) {
+ButtonBase::ButtonBase()
+    : m_pOneByOneListener(SingleTouchListener::create()), m_pTouchListener(listenToTouches(*this)) {
+    m_pOneByOneListener->setSwallowsTouches(true);
+    m_pOneByOneListener->onBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
+    m_pOneByOneListener->onMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
+    m_pOneByOneListener->onEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
     addListener(m_pTouchListener);
 }
 
@@ -102,6 +107,7 @@ void ButtonBase::onEnter() {
 }
 
 void ButtonBase::onExit() {
+    removeListener(m_pOneByOneListener);
     Sprite::onExit();
     m_bTracking = false;
 }

@@ -64,7 +64,7 @@ public:
     virtual void onTouchesEnded(const Touches& touches, Event* event);
     virtual void onTouchesCancelled(const Touches& touches, Event* event);
 
-    /// For an owner that routes single touches to the button itself; the dispatcher does not call these.
+    /// The same for single touches, which arrive only through m_pOneByOneListener or from the owner.
     virtual bool onTouchBegan(Touch* touch, Event* event);
     virtual void onTouchMoved(Touch* touch, Event* event);
     virtual void onTouchEnded(Touch* touch, Event* event);
@@ -73,6 +73,9 @@ public:
     virtual void touchDelegateRetain() { retain(); }
     virtual void touchDelegateRelease() { release(); }
 
+    /// Swallows the touches that it claims. It is idle unless an owner adds it to the button, and then only
+    /// until the button leaves the stage.
+    const RefPtr<SingleTouchListener> m_pOneByOneListener;
     const RefPtr<TouchesListener> m_pTouchListener;
 
 protected:

@@ -25,6 +25,9 @@ constexpr float kMessageSideMargin = 70;
 /// The message starts this far above the panel's centre.
 constexpr float kMessageLift = 40;
 
+constexpr std::uint8_t kPressedOpacity = 200;
+constexpr Rgb kPressedColor{200, 200, 200};
+
 constexpr int kPanelZ = 1;
 // On the panel.
 constexpr int kBackgroundZ = 5;
@@ -57,8 +60,8 @@ TouchSprite* fromFrames(const std::string& normal, const std::string& pressed = 
 
 TouchSprite* withPressedLook(TouchSprite* button) {
     if (Sprite* pressed = button->copyOfNormalImage()) {
-        pressed->setOpacity(200);
-        pressed->setColor({200, 200, 200});
+        pressed->setOpacity(kPressedOpacity);
+        pressed->setColor(kPressedColor);
         pressed->setScale(getScaleXAdd(button, -1));
         button->setSelectedImage(pressed);
     }
@@ -168,7 +171,8 @@ TouchSprite* PopLayer::addYesBtn(const std::string& file, float x, float y, Acti
     return addButton(kYes, withPressedLook(fromFiles(file)), {x, y}, std::move(action));
 }
 
-TouchSprite* PopLayer::addYesBtn(const std::string& file, const std::string& pressed, float x, float y, Action action) {
+TouchSprite* PopLayer::addYesBtn(const std::string& file, const std::string& pressed, float x, float y,
+                                 Action action) {
     return addButton(kYes, fromFiles(file, pressed), {x, y}, std::move(action));
 }
 
@@ -176,7 +180,8 @@ TouchSprite* PopLayer::addNoBtn(const std::string& file, float x, float y, Actio
     return addButton(kNo, withPressedLook(fromFiles(file)), {x, y}, std::move(action));
 }
 
-TouchSprite* PopLayer::addNoBtn(const std::string& file, const std::string& pressed, float x, float y, Action action) {
+TouchSprite* PopLayer::addNoBtn(const std::string& file, const std::string& pressed, float x, float y,
+                                Action action) {
     return addButton(kNo, fromFiles(file, pressed), {x, y}, std::move(action));
 }
 
@@ -184,7 +189,8 @@ TouchSprite* PopLayer::addOkBtn(const std::string& file, float x, float y, Actio
     return addButton(kOk, withPressedLook(fromFiles(file)), {x, y}, std::move(action));
 }
 
-TouchSprite* PopLayer::addOkBtn(const std::string& file, const std::string& pressed, float x, float y, Action action) {
+TouchSprite* PopLayer::addOkBtn(const std::string& file, const std::string& pressed, float x, float y,
+                                Action action) {
     return addButton(kOk, fromFiles(file, pressed), {x, y}, std::move(action));
 }
 
@@ -192,7 +198,8 @@ TouchSprite* PopLayer::addYesBtnFrame(const std::string& frame, float x, float y
     return addButton(kYes, withPressedLook(fromFrames(frame)), {x, y}, std::move(action));
 }
 
-TouchSprite* PopLayer::addYesBtnFrame(const std::string& frame, const std::string& pressed, float x, float y, Action action) {
+TouchSprite* PopLayer::addYesBtnFrame(const std::string& frame, const std::string& pressed, float x, float y,
+                                      Action action) {
     return addButton(kYes, fromFrames(frame, pressed), {x, y}, std::move(action));
 }
 
@@ -200,7 +207,8 @@ TouchSprite* PopLayer::addNoBtnFrame(const std::string& frame, float x, float y,
     return addButton(kNo, withPressedLook(fromFrames(frame)), {x, y}, std::move(action));
 }
 
-TouchSprite* PopLayer::addNoBtnFrame(const std::string& frame, const std::string& pressed, float x, float y, Action action) {
+TouchSprite* PopLayer::addNoBtnFrame(const std::string& frame, const std::string& pressed, float x, float y,
+                                     Action action) {
     return addButton(kNo, fromFrames(frame, pressed), {x, y}, std::move(action));
 }
 
@@ -208,7 +216,8 @@ TouchSprite* PopLayer::addOkBtnFrame(const std::string& frame, float x, float y,
     return addButton(kOk, withPressedLook(fromFrames(frame)), {x, y}, std::move(action));
 }
 
-TouchSprite* PopLayer::addOkBtnFrame(const std::string& frame, const std::string& pressed, float x, float y, Action action) {
+TouchSprite* PopLayer::addOkBtnFrame(const std::string& frame, const std::string& pressed, float x, float y,
+                                     Action action) {
     return addButton(kOk, fromFrames(frame, pressed), {x, y}, std::move(action));
 }
 

@@ -18,14 +18,21 @@ float keepAgainstEdges(float position, float view, float content) {
 
 }  // namespace
 
-QVZoomScrollView::QVZoomScrollView() : m_pinchListener(listenToTouches(*this)) {}
+QVZoomScrollView::QVZoomScrollView()
+    : m_singleTouchListener(SingleTouchListener::create()), m_pinchListener(listenToTouches(*this)) {
+    m_singleTouchListener->onBegan = std::bind_front(&QVZoomScrollView::onTouchBegan_zoom, this);
+    m_singleTouchListener->onMoved = std::bind_front(&QVZoomScrollView::onTouchMoved_zoom, this);
+    m_singleTouchListener->onEnded = std::bind_front(&QVZoomScrollView::onTouchEnded_zoom, this);
+    m_singleTouchListener->onCancelled = std::bind_front(&QVZoomScrollView::onTouchCancelled_zoom, this);
+}
 
 bool QVZoomScrollView::init() {
     if (!ScrollView::init()) return false;
     setTouchEnabled(false);
     Layer* front = Layer::create();
     front->addListener(m_pinchListener);
-    addChild(front, kListenerZ);
+    // Beside the content rather than in it, so that the content can be emptied and filled anew.
+    Node::addChild(front, kListenerZ);
     return true;
 }
 
@@ -66,6 +73,11 @@ void QVZoomScrollView::pinch(const Touch& first, const Touch& second) {
 }
 
 // --- Touches
+
+void QVZoomScrollView::setZoomScrollTouchEnabled(bool enabled) {
+    m_pinchListener->setEnabled(enabled);
+    m_singleTouchListener->setEnabled(enabled);
+}
 
 void QVZoomScrollView::onTouchesBegan(const Touches& touches, Event* event) {
     if (m_pinchListener->isEnabled() && touches.size() == 1) onTouchBegan(touches.front(), event);

@@ -40,7 +40,7 @@ public:
     // --- Touches. One finger scrolls and two pinch.
 
     /// Switches scrolling and pinching alike.
-    void setZoomScrollTouchEnabled(bool enabled) { m_pinchListener->setEnabled(enabled); }
+    void setZoomScrollTouchEnabled(bool enabled);
     /// Ends the pinch under way.
     void initTouchesZoom() { m_lastDistance = 0; }
 
@@ -49,8 +49,15 @@ public:
     virtual void onTouchesEnded(const Touches& touches, Event* event);
     virtual void onTouchesCancelled(const Touches& touches, Event* event);
 
-    /// The view has no use for single touches of its own: it claims them and does nothing.
+    /// The handlers of m_singleTouchListener, which claim every touch and do nothing with it.
     virtual bool onTouchBegan_zoom(Touch*, Event*) { return true; }
+    virtual void onTouchMoved_zoom(Touch*, Event*) {}
+    virtual void onTouchEnded_zoom(Touch*, Event*) {}
+    virtual void onTouchCancelled_zoom(Touch*, Event*) {}
+
+protected:
+    /// Swallows nothing, and is idle unless a subclass adds it to a node.
+    const RefPtr<SingleTouchListener> m_singleTouchListener;
 
 private:
     void pinch(const Touch& first, const Touch& second);

@@ -1,7 +1,6 @@
 #include "toolkit/ui/QvLayer.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "toolkit/ToolkitHost.h"
 #include "toolkit/ui/TouchRouting.h"
@@ -101,7 +100,8 @@ bool QvLayer::removeLayer(QvLayer* layer) {
     if (m_layerStack.empty()) return false;
 
     const RefPtr<QvLayer> keepAlive = layer;
-    const auto entries = std::erase_if(m_layerStack, [layer](const _LayerData& entry) { return entry.pLayer == layer; });
+    const auto entries =
+        std::erase_if(m_layerStack, [layer](const _LayerData& entry) { return entry.pLayer == layer; });
     for (std::size_t i = 0; i < entries; ++i) {
         removeChild(layer);
         onRemovedLayer();
@@ -115,9 +115,9 @@ void QvLayer::restoreListeners() {
     std::erase_if(m_layerStack, [](const _LayerData& entry) { return !entry.pLayer; });
 
     bool enabled = true;
-    for (const _LayerData& entry : std::views::reverse(m_layerStack)) {
-        entry.pLayer->setListenersEnabled(enabled);
-        enabled = !entry.bModal;
+    for (auto entry = m_layerStack.rbegin(); entry != m_layerStack.rend(); ++entry) {
+        entry->pLayer->setListenersEnabled(enabled);
+        enabled = !entry->bModal;
     }
     setListenersEnabled(enabled);
 }

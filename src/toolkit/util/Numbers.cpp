@@ -82,7 +82,10 @@ std::string clarify_number(std::int64_t value) {
 }
 
 std::string ftoa(double value, int precision) {
-    return formatText("%.*f", precision >= 0 && precision <= 9 ? precision : 4, value);
+    constexpr int kMaxPrecision = 9;
+    constexpr int kDefaultPrecision = 4;
+    return formatText("%.*f", precision >= 0 && precision <= kMaxPrecision ? precision : kDefaultPrecision,
+                      value);
 }
 
 std::string dtoa(double value) {
@@ -91,10 +94,15 @@ std::string dtoa(double value) {
     const std::string sign = value < 0 ? "-" : "";
     if (isinf__(value)) return sign + "inf";
 
+    // The powers of ten from which on a number is written in scientific form.
+    constexpr int kTinyPlace = -9;
+    constexpr int kHugePlace = 14;
+    constexpr int kHugeNegativePlace = 9;
     const double magnitude = std::abs(value);
     const int place = static_cast<int>(std::log10(magnitude));
-    if (place <= -9) return sign + scientificDigits(magnitude, place - 1);
-    if (place >= (value < 0 ? 9 : 14)) return sign + scientificDigits(magnitude, place);
+    if (place <= kTinyPlace) return sign + scientificDigits(magnitude, place - 1);
+    if (place >= (value < 0 ? kHugeNegativePlace : kHugePlace))
+        return sign + scientificDigits(magnitude, place);
     return sign + decimalDigits(magnitude, std::max(place, 0));
 }
 

@@ -9,7 +9,10 @@ namespace {
 constexpr std::uint64_t kTicksBeforeEpoch = 0x01B21DD213814000;
 constexpr unsigned kVersionOne = 0x1000;
 constexpr unsigned kStandardVariant = 0x8000;
+constexpr unsigned kClockSequenceMask = 0x3FFF;
 constexpr int kNodeBytes = 6;
+constexpr std::uint64_t kRandomMultiplier = 214013;
+constexpr std::uint64_t kRandomIncrement = 2531011;
 
 void seedWith(WallTime now) {
     g_nSeed = std::chrono::system_clock::to_time_t(now);
@@ -20,7 +23,7 @@ void seedWith(WallTime now) {
 std::uint64_t g_nSeed = 0;
 
 int _rand() {
-    g_nSeed = g_nSeed * 214013 + 2531011;
+    g_nSeed = g_nSeed * kRandomMultiplier + kRandomIncrement;
     return static_cast<int>(g_nSeed >> 16 & 0x7FFF);
 }
 
@@ -46,11 +49,11 @@ std::string M_Create_UUID(WallTime now) {
     // The multicast bit, which no network card's address has, marks the node as made up.
     node[0] |= 1;
     seedWith(now);
-    const unsigned clockSequence = _rand() & 0x3FFF;
+    const unsigned clockSequence = _rand() & kClockSequenceMask;
 
-    std::string text = formatText("%08X-%04X-%04X-%04X-", static_cast<std::uint32_t>(time),
-                                  static_cast<std::uint16_t>(time >> 32),
-                                  static_cast<std::uint16_t>(time >> 48) | kVersionOne, clockSequence | kStandardVariant);
+    std::string text = formatText(
+        "%08X-%04X-%04X-%04X-", static_cast<std::uint32_t>(time), static_cast<std::uint16_t>(time >> 32),
+        static_cast<std::uint16_t>(time >> 48) | kVersionOne, clockSequence | kStandardVariant);
     for (int i = 0; i < kNodeBytes; ++i) {
         text += formatText("%02X", node[i]);
     }

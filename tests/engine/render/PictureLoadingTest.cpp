@@ -76,6 +76,16 @@ TEST_F(PictureLoadingTest, ATextureIsSharedAndGoesWithItsLastUser) {
     EXPECT_EQ(textureCache().find("gfx/ui.pvr.ccz"), nullptr);
 }
 
+TEST_F(PictureLoadingTest, RemovingASheetUncoversTheFrameThatItHid) {
+    writeSheet("common", {{"button", {10, 10}}});
+    writeSheet("menu", {{"button", {20, 20}}});
+    ASSERT_TRUE(spriteFrameCache().addSheet("common.plist") && spriteFrameCache().addSheet("menu.plist"));
+    EXPECT_EQ(spriteFrameCache().get("button")->rect().width, 20);
+    spriteFrameCache().removeSheet("menu.plist");
+    ASSERT_NE(spriteFrameCache().find("button"), nullptr);
+    EXPECT_EQ(spriteFrameCache().get("button")->rect().width, 10);
+}
+
 TEST_F(PictureLoadingTest, BackgroundLoadsCompleteInOrderAndSkipVanishedTargets) {
     writePicture("large.webp", solidBitmap(512, 512, kRed));
     writePicture("small.webp", solidBitmap(2, 2, kRed));
