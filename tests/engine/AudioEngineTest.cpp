@@ -26,7 +26,9 @@ std::string longWave() {
     const std::string samples(60 * kRate, '\x80');
     const std::string format = littleEndian(1, 2) + littleEndian(1, 2) + littleEndian(kRate, 4) +
                                littleEndian(kRate, 4) + littleEndian(1, 2) + littleEndian(8, 2);
-    const auto chunk = [](const char* name, const std::string& body) { return name + littleEndian(body.size(), 4) + body; };
+    const auto chunk = [](const char* name, const std::string& body) {
+        return name + littleEndian(body.size(), 4) + body;
+    };
     return chunk("RIFF", "WAVE" + chunk("fmt ", format) + chunk("data", samples));
 }
 
@@ -92,7 +94,8 @@ TEST_F(AudioEngineTest, ABadFileIsLoggedOnce) {
     for (const char* name : {"damaged.wav", "absent.wav", "damaged.wav", "absent.wav"}) {
         EXPECT_EQ(AudioEngine::instance().playEffect(name), 0u);
     }
-    EXPECT_THAT(m_log, testing::ElementsAre(testing::HasSubstr("damaged.wav"), testing::HasSubstr("absent.wav")));
+    EXPECT_THAT(m_log,
+                testing::ElementsAre(testing::HasSubstr("damaged.wav"), testing::HasSubstr("absent.wav")));
 }
 
 TEST_F(AudioEngineTest, WithoutADeviceEverythingIsSkipped) {

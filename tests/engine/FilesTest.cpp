@@ -149,7 +149,8 @@ TEST_F(FilesTest, SettingsLoseNothingBetweenThreads) {
 
     const SettingsStore reread(m_data.pathOf(SettingsStore::kFileName));
     for (int i = 0; i < kKeys; ++i) {
-        ASSERT_EQ(reread.getInt("a" + std::to_string(i), -1) + reread.getInt("b" + std::to_string(i), -1), 2 * i);
+        ASSERT_EQ(reread.getInt("a" + std::to_string(i), -1) + reread.getInt("b" + std::to_string(i), -1),
+                  2 * i);
     }
 }
 

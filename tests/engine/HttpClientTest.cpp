@@ -20,10 +20,11 @@ protected:
 
     static HttpResponse fetch(HttpRequest request) {
         HttpResponse result;
-        HttpClient::instance().send(std::move(request), [&, caller = std::this_thread::get_id()](const auto& reply) {
-            EXPECT_EQ(std::this_thread::get_id(), caller);
-            result = reply;
-        });
+        HttpClient::instance().send(std::move(request),
+                                    [&, caller = std::this_thread::get_id()](const auto& reply) {
+                                        EXPECT_EQ(std::this_thread::get_id(), caller);
+                                        result = reply;
+                                    });
         EXPECT_TRUE(finishHttpRequests());
         return result;
     }
@@ -55,8 +56,9 @@ TEST_F(HttpClientTest, EveryFailureIsAnswered) {
     m_server.redirect("/to-file", file);
     m_server.redirect("/loop", "/loop");
 
-    for (const std::string& url : {m_server.url("/unknown"), m_server.url("/broken"), m_server.url("/huge"),
-                                   m_server.url("/to-file"), m_server.url("/loop"), file, ""s, "http://127.0.0.1:1/"s}) {
+    for (const std::string& url :
+         {m_server.url("/unknown"), m_server.url("/broken"), m_server.url("/huge"), m_server.url("/to-file"),
+          m_server.url("/loop"), file, ""s, "http://127.0.0.1:1/"s}) {
         const HttpResponse response = fetch({.url = url});
         EXPECT_FALSE(response.succeeded) << url;
         EXPECT_EQ(response.body.size(), 0u) << url;

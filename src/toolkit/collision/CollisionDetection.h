@@ -12,8 +12,8 @@ namespace orvell {
 class RenderTexture;
 class Sprite;
 
-/// The first sprite counts where it has some red, and the second where it has some green. PixelCollision takes
-/// sprites of any colour, anywhere in the scene.
+/// The first sprite counts where it has some red, and the second where it has some green. PixelCollision
+/// takes sprites of any colour, anywhere in the scene.
 class CollisionDetection {
 public:
     static CollisionDetection* GetInstance();

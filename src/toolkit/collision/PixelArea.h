@@ -14,8 +14,8 @@ struct PixelArea {
     static PixelArea on(Size canvas, const Rect& pixels);
 
     int count() const { return width * height; }
-    /// Copies the area of the current render target to the start of `buffer`, bottom row first, and gives that
-    /// part of it. Reads nothing when the buffer is too small.
+    /// Copies the area of the current render target to the start of `buffer`, bottom row first, and gives
+    /// that part of it. Reads nothing when the buffer is too small.
     std::span<Rgba> readInto(std::span<Rgba> buffer) const;
 
     int x = 0;

@@ -47,7 +47,9 @@ public:
     bool collidesWithSpriteDraw(const std::vector<Sprite*>& sprites, DrawNode* marks);
 
     /// From design units to pixels.
-    static Rect getIntersection(const Rect& first, const Rect& second) { return intersectionInPixels(first, second); }
+    static Rect getIntersection(const Rect& first, const Rect& second) {
+        return intersectionInPixels(first, second);
+    }
     /// For debugging: a node that shows a rectangle of pixels in red.
     static DrawNode* drawRect(const Rect& pixels, Rgba border);
 

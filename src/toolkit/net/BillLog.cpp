@@ -84,8 +84,9 @@ int BillLog_Connect(const std::string& phoneNo, const std::string& gameKind, con
 
     const std::string payload = textField(phoneNo, kPhoneWidth) + textField(gameKind, kGameKindWidth) +
                                 textField(billCode, kBillCodeWidth) + numberField(billMoney);
-    auto* report = new Report{s_settings.address, std::to_string(test ? s_settings.testPort : s_settings.port),
-                              recordOf(payload, s_settings.payloadMask)};
+    auto* report =
+        new Report{s_settings.address, std::to_string(test ? s_settings.testPort : s_settings.port),
+                   recordOf(payload, s_settings.payloadMask)};
     if (UThread::StartThread(BillthreadFunc, report)) return 0;
     delete report;
     return EAGAIN;

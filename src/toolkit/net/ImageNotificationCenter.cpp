@@ -19,7 +19,8 @@ void imgstruct::show() const {
     Sprite* image = node ? ImageNotificationCenter::getSpriteFromWriteablePath(fileName) : nullptr;
     if (!image) return;
     const Size own = image->contentSize();
-    image->setScale(scaleToFit(placement.size.width, own.width), scaleToFit(placement.size.height, own.height));
+    image->setScale(scaleToFit(placement.size.width, own.width),
+                    scaleToFit(placement.size.height, own.height));
     image->setAnchor(placement.place ? placement.anchor : kAnchorBottomLeft);
     if (placement.place) image->setPosition(placement.position);
     node->addChild(image);

@@ -8,7 +8,8 @@ namespace {
 
 /// The sprite's new program, or null when it got none.
 ShaderProgram* applyEffect(Sprite* sprite, const char* fragmentFile) {
-    ShaderProgram* program = sprite ? ShaderProgram::createFromFiles("raw/vertex.vsh", fragmentFile) : nullptr;
+    ShaderProgram* program =
+        sprite ? ShaderProgram::createFromFiles("raw/vertex.vsh", fragmentFile) : nullptr;
     if (program) sprite->setProgram(program);
     return program;
 }

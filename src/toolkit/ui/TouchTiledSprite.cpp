@@ -27,7 +27,8 @@ bool TouchTiledSprite::initWithNormalImage(const std::string& normal, const std:
     return initWithNormalSprite(image, lookFromFile(selected), lookFromFile(disabled), std::move(callback));
 }
 
-bool TouchTiledSprite::initWithNormalSprite(Node* normal, Node* selected, Node* disabled, ClickCallback callback) {
+bool TouchTiledSprite::initWithNormalSprite(Node* normal, Node* selected, Node* disabled,
+                                            ClickCallback callback) {
     ButtonBase::initWithNormalSprite(normal, selected, disabled, std::move(callback));
     setTileIndex(0);
     return true;
@@ -40,7 +41,8 @@ void TouchTiledSprite::setTileIndex(int index) {
 }
 
 void TouchTiledSprite::addFrame(SpriteFrame* frame, int position) {
-    if (frame && position >= 0 && position <= frameCount()) m_frames.emplace(m_frames.begin() + position, frame);
+    if (frame && position >= 0 && position <= frameCount())
+        m_frames.emplace(m_frames.begin() + position, frame);
 }
 
 void TouchTiledSprite::removeFrame(int index) {
