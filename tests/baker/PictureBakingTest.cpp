@@ -5,6 +5,7 @@
 #include "baker/core/Sheets.h"
 #include "baker/core/Steps.h"
 #include "baker/pictures/Catalogue.h"
+#include "baker/texts/Languages.h"
 #include "support/TempDir.h"
 
 namespace orvell::baker {
@@ -18,7 +19,9 @@ class PictureBakingTest : public testing::Test {
 protected:
     PictureBakingTest() {
         m_folder.write("in/settings.json", R"({"textureKey": [1, 2, 3, 4]})");
-        m_folder.write("in/texts/en.json", R"({"captions": {"go": "Go"}})");
+        for (const Language& language : languages()) {
+            m_folder.write("in/" + language.textTable().string(), R"({"captions": {"go": "Go"}})");
+        }
     }
 
     Job::Folders folders() const {
@@ -90,6 +93,22 @@ TEST_F(PictureBakingTest, CaptionsAreDrawnPerLanguageAndShrunkToFit) {
     EXPECT_THAT(right, AllOf(testing::Gt(835), testing::Le(850)));
     EXPECT_GT(paintedColumns(loosePicture("gfx/game/en/go.webp")).first, 660);
     EXPECT_FALSE(m_folder.has("out/gfx/game/small/go.webp")) << "it would hide every translation";
+}
+
+TEST_F(PictureBakingTest, ATranslationMustHaveExactlyTheEnglishKeys) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({})", "has no text for captions.go"},
+        {R"({"captions": {"go": ""}})", "has no text for captions.go"},
+        {R"({"captions": {"go": "Los", "stop": "Halt"}})", "English has no text for captions.stop"},
+    };
+    for (const auto& [table, problem] : cases) {
+        m_folder.write("in/texts/de.json", table);
+        EXPECT_THAT(
+            [&] {
+                bake("a", R"(<picture name="a.webp" width="9" height="9"><caption key="go"/></picture>)");
+            },
+            ThrowsMessage<BakeError>(AllOf(HasSubstr("de.json"), HasSubstr(problem))));
+    }
 }
 
 TEST_F(PictureBakingTest, BrokenSourcesAreNamedWithTheirLine) {

@@ -1,16 +1,18 @@
 // The packaged resources as a whole: the engine can load them, and nothing that the game names is missing.
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 
-#include "engine/core/Json.h"
 #include "engine/io/Files.h"
 #include "engine/io/PropertyList.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/text/BitmapLabel.h"
+#include "engine/text/SystemLabel.h"
 #include "support/EngineTest.h"
 
 namespace orvell::test {
@@ -147,26 +149,32 @@ TEST_F(BakedResourcesTest, EveryLanguageHasEveryTextThatTheScreensLookUp) {
         std::set<std::string> keys = keysOf("raw/" + ending);
         keys.merge(keysOf("raw/gm_" + ending));
         EXPECT_THAT(keys, testing::IsSupersetOf(wanted)) << language.table;
+        EXPECT_TRUE(fs::exists(kBaked / "gfx/game" / language.folder / "lang.plist")) << language.table;
     }
 }
 
-/// The baker fills gaps with English, so only the sources show what is untranslated.
-TEST(TextTablesTest, EveryLanguageTranslatesEveryKey) {
-    const auto tableOf = [](const std::string& code) {
-        const auto text = files::read(kProject / "assets/texts" / (code + ".json"));
-        return json::parse(text.value_or("")).value_or(Json::Value());
-    };
-    const Json::Value english = tableOf("en");
+TEST_F(BakedResourcesTest, EveryMessageFitsItsPlaceInEveryLanguage) {
+    constexpr float kFontSize = 28;
+    const Size popup{406, 160};
+    const std::map<std::string, Size> elsewhere = {
+        {"tip1", {460, 90}}, {"tip2", {460, 90}}, {"menu_continue_arcade2", {500, 45}}};
     for (const LanguageNames& language : kLanguages) {
-        const Json::Value table = tableOf(language.table);
-        ASSERT_TRUE(table.isObject()) << language.table << " has no table";
-        for (const char* section : {"gm_string", "string", "captions"}) {
-            for (const std::string& key : english[section].getMemberNames()) {
-                EXPECT_NE(table[section][key].asString(), "") << language.table << " lacks " << key;
+        for (const std::string file : {"raw/gm_string_", "raw/string_"}) {
+            const Property texts = Property::load(file + language.suffix + ".xml").value();
+            for (const auto& [key, value] : texts.entries()) {
+                const Size room = elsewhere.contains(key) ? elsewhere.at(key) : popup;
+                std::string text = value.text();
+                std::ranges::replace(text, '|', '\n');
+                EXPECT_LE(SystemLabel::create(text, kFontSize, {room.width, 0})->contentSize().height,
+                          room.height)
+                    << key << " in " << language.table;
             }
         }
-        EXPECT_TRUE(fs::exists(kBaked / "gfx/game" / language.folder / "lang.plist")) << language.table;
     }
+}
+
+TEST_F(BakedResourcesTest, BothPanelsOfTheAgreementBeginWithText) {
+    EXPECT_THAT(keysOf("raw/agree_k.xml"), testing::IsSupersetOf({"agree_cotent_0", "agree_cotent_100"}));
 }
 
 }  // namespace

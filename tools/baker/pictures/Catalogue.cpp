@@ -226,9 +226,7 @@ private:
         if (!drawing.sheet.empty() && drawing.sheet != kLanguageSheet) {
             throw std::invalid_argument("a frame with translated words belongs on the sheet \"lang\"");
         }
-        // The game falls back to the English folder, so an untranslated language needs no pictures.
         for (const Language& language : languages()) {
-            if (!isTranslated(m_job, language)) continue;
             m_drawings.push_back(&language == &english() ? drawing : draw(picture, scope, language));
             m_drawings.back().folder = language.pictureFolder();
         }

@@ -25,29 +25,31 @@ Json::Value readTable(Job& job, const Language& language) {
     return table;
 }
 
+/// " section.key" for each key of `model` that `table` lacks or leaves empty.
+std::string keysMissingFrom(const Json::Value& table, const Json::Value& model) {
+    std::string keys;
+    for (const std::string& section : model.getMemberNames()) {
+        for (const std::string& key : model[section].getMemberNames()) {
+            if (table[section][key].asString().empty()) keys += " " + section + "." + key;
+        }
+    }
+    return keys;
+}
+
 }  // namespace
 
 std::span<const Language> languages() {
     return kLanguages;
 }
 
-bool isTranslated(Job& job, const Language& language) {
-    return std::ranges::any_of(job.list("texts"), [&](const Path& file) {
-        return file.filename() == language.textTable().filename();
-    });
-}
-
 Json::Value readTexts(Job& job, const Language& language) {
-    Json::Value texts = readTable(job, english());
-    if (!isTranslated(job, language)) return texts;
-    const Json::Value translation = readTable(job, language);
-    for (const std::string& section : translation.getMemberNames()) {
-        for (const std::string& key : translation[section].getMemberNames()) {
-            if (!texts[section].isMember(key)) {
-                throw BakeError(language.textTable(), "English has no \"" + key + "\" in " + section);
-            }
-            texts[section][key] = translation[section][key];
-        }
+    const Json::Value original = readTable(job, english());
+    const Json::Value texts = readTable(job, language);
+    if (const std::string keys = keysMissingFrom(texts, original); !keys.empty()) {
+        throw BakeError(language.textTable(), "has no text for" + keys);
+    }
+    if (const std::string keys = keysMissingFrom(original, texts); !keys.empty()) {
+        throw BakeError(language.textTable(), "English has no text for" + keys);
     }
     return texts;
 }

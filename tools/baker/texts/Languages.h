@@ -23,8 +23,7 @@ inline const Language& english() {
     return languages().front();
 }
 
-bool isTranslated(Job& job, const Language& language);
-/// The language's table, with English in place of whatever it lacks.
+/// The language's table. Throws unless it has a text for exactly the keys that English has.
 Json::Value readTexts(Job& job, const Language& language);
 
 }  // namespace orvell::baker
