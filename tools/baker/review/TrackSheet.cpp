@@ -11,7 +11,6 @@
 namespace orvell::baker {
 namespace {
 
-constexpr int kBackgroundCount = 8;
 constexpr int kMostColumns = 10;
 constexpr int kWidestPage = 1440;
 constexpr int kSheetQuality = 50;

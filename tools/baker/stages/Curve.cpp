@@ -70,7 +70,6 @@ StageData recordOf(const Variables& values, const TrackSet& set) {
     constexpr int kByte = 255;
     constexpr int kWord = 65535;
     constexpr int kHighestScore = 1'000'000'000;
-    constexpr int kBackgroundCount = 8;
     const auto whole = [&](const std::string& name, int least, int most) {
         const auto found = values.find(name);
         if (found == values.end()) throw std::invalid_argument("nothing sets " + name);

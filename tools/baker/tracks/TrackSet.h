@@ -12,6 +12,8 @@ namespace orvell::baker {
 
 constexpr int kBoardWidth = 720;
 constexpr int kBoardHeight = 1280;
+/// One for each recipe in assets/world/scenery.
+constexpr int kBackgroundCount = 8;
 /// From the middle of a channel to the outside of its kerb.
 constexpr float kChannelRadius = 41;
 /// The game puts a gate this many samples from either end of a track.
