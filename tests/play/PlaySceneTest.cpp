@@ -8,6 +8,7 @@
 #include "app/AppManager.h"
 #include "bot/Navigation.h"
 #include "engine/core/Json.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "gameplay/StageSolver.h"
 #include "host/desktop/DesktopHost.h"
@@ -38,6 +39,13 @@ protected:
 
     void wait(float seconds) {
         for (int i = 0; i < seconds * kStepsPerSecond; ++i) {
+            m_host->step();
+        }
+    }
+
+    void tap(Vec2 point) {
+        for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+            director().input().queueTouch(phase, point);
             m_host->step();
         }
     }
@@ -124,6 +132,20 @@ TEST_F(PlayScreen, TheTopBarShowsTheStarsEarnedAndAnEmptyStockShowsThePrice) {
     EXPECT_TRUE(screen.m_pFirePriceSprite->isVisible());
     EXPECT_FALSE(screen.m_pFireCountLabel->isVisible());
     EXPECT_FALSE(screen.m_pColorPriceSprite->isVisible());
+}
+
+TEST_F(PlayScreen, ThePausePopupSwitchesSoundAndMusicApart) {
+    constexpr Vec2 kSound{277, 527};
+    constexpr Vec2 kMusic{437, 527};
+    open(GAME_MODE_STAGE).setPaues(true);
+    for (const auto& [point, sound, music] : {std::tuple{kSound, false, true},
+                                              {kMusic, false, false},
+                                              {kSound, true, false},
+                                              {kMusic, true, true}}) {
+        tap(point);
+        EXPECT_EQ(appManager().getSoundOn(), sound);
+        EXPECT_EQ(appManager().getMusicOn(), music);
+    }
 }
 
 TEST_F(PlayScreen, RewardsAreStoredAtOnceAndTheGaugeThenFillsOnceForEach) {
