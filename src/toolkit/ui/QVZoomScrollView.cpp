@@ -32,7 +32,7 @@ bool QVZoomScrollView::init() {
     Layer* front = Layer::create();
     front->addListener(m_pinchListener);
     // Beside the content rather than in it, so that the content can be emptied and filled anew.
-    Node::addChild(front, kListenerZ);
+    Node::addChild(front, kListenerZ);  // NOLINT(bugprone-parent-virtual-call)
     return true;
 }
 
