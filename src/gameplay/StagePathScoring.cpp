@@ -7,6 +7,7 @@
 #include "gameplay/PlayView.h"
 #include "gameplay/StagePath.h"
 #include "gameplay/StageSolver.h"
+#include "gameplay/rules/SortOrders.h"
 
 namespace orvell {
 namespace {
@@ -33,10 +34,6 @@ void noteBest(int value, int& bestOfGame, SavedBest saved) {
     if ((currentSave().*saved.get)() >= value) return;
     (currentSave().*saved.set)(bestOfGame);
     appManager().saveSaveData();
-}
-
-bool valueUpOrderGameBallPos(const Ball* one, const Ball* other) {
-    return one->m_pos < other->m_pos;
 }
 
 }  // namespace

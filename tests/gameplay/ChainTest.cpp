@@ -89,6 +89,24 @@ TEST_F(ChainTest, FeedsRunsOfAColourWithArmourAtIntervals) {
     EXPECT_THAT(chainOf(track()), testing::AnyOf("BBBGGGBBBGGG", "GGGBBBGGGBBB"));
 }
 
+TEST_F(ChainTest, AnEmptiedTrackRefillsQuicklyWithTheColoursThatTheLauncherHolds) {
+    stage.m_fastRollInCount = 6;
+    play();
+    layChain(track(), "");
+    solver().m_remainBall = 20;
+    shooter().m_colorExist = {false, true};
+
+    // Five more balls at 4 units a step; the stage's own speed would take four times as long.
+    step(75);
+    EXPECT_EQ(chainOf(track()), "GGGGGG");
+    EXPECT_FALSE(track().m_bRefill);
+
+    // With no colour left to feed, one is brought back, so that the ball can be cleared.
+    shooter().m_colorExist = {};
+    stepUntil([&] { return track().m_ballList.size() == 7; });
+    EXPECT_TRUE(shooter().m_colorExist[ballAt(track(), 0).m_color]);
+}
+
 TEST_F(ChainTest, AnItemAppearsEveryFiveSecondsAndLivesForTen) {
     stage.m_itemChance = 100;
     play(GAME_MODE_STAGE, 7);

@@ -176,7 +176,7 @@ TEST_F(ClearingTest, AThreeWayShotFreezesTheChainUntilItIsFiredAndCountsOnce) {
     EXPECT_EQ(solver().m_shotList.size(), 3);
     waitUntilStill();
     EXPECT_LE(track().m_ballList.size(), 15 - 9);
-    EXPECT_EQ(solver().m_maxCombo + solver().m_chain, 1) << "one credit, kept when the balls leave the board";
+    EXPECT_EQ(solver().m_chain, 1) << "one credit, kept when the balls leave the board";
     EXPECT_FALSE(solver().m_bFreeze);
 }
 

@@ -124,7 +124,7 @@ void GameplayTest::play(GAME_MODE mode, int stageIdx) {
 }
 
 void GameplayTest::layChain(ChainTrack& track, std::string_view balls, int start) {
-    track.m_ballList.clear();
+    track.removeAllBalls();
     for (int place = 0; place < std::ssize(balls); ++place) {
         if (balls[place] == '.') continue;
         Ball& ball = track.m_ballList.insertBehind(nullptr, track.board().getPushBall(&track, kNoColor));

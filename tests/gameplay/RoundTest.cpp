@@ -106,6 +106,19 @@ TEST_F(RoundTest, TheContinueOfferWaitsUnderAPopupAndAPaidOnePullsTheChainBack) 
     EXPECT_TRUE(solver().MouseDown(nullptr, {0, 0}));
 }
 
+TEST_F(RoundTest, APaidContinueNeverBringsTheOtherChainNearerToItsExit) {
+    useSecondTrack();
+    play();
+    layStillChain(track(1), "BG");
+    reachExit(0);
+    waitForState(SOLVER_ST_CONTINUE);
+
+    solver().gameContinueGame();
+    EXPECT_EQ(track(1).getFirstBall()->m_pos, posOf(1));
+    stepSeconds(1);
+    EXPECT_EQ(track(1).getFirstBall()->m_pos, posOf(1) - 60) << "it still reverses";
+}
+
 TEST_F(RoundTest, ATrackThatEmptiedBeforeAContinueIsCountedOnce) {
     useSecondTrack();
     openScreen();

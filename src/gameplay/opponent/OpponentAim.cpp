@@ -1,18 +1,10 @@
 // Where the computer aims: between two touching balls of its colour, or else at one, along a clear line.
 #include <cstdlib>
 
+#include "gameplay/opponent/StagePathAi.h"
 #include "gameplay/opponent/StageSolverAi.h"
 
 namespace orvell {
-namespace {
-
-float distanceToLine(Vec2 point, Vec2 from, Vec2 to) {
-    const Vec2 line = to - from;
-    const Vec2 offset = point - from;
-    return std::abs(line.x * offset.y - line.y * offset.x) / line.length();
-}
-
-}  // namespace
 
 std::optional<Vec2> StageSolverAi::findTarget(int color) {
     if (m_shooterType != SHOOTER_TWO_POSITIONS) return searchTracks(color);
@@ -73,7 +65,8 @@ bool StageSolverAi::checkColideNo(const Ball& target, Vec2 from) const {
     for (const auto& track : m_pathList) {
         for (const Ball* ball : track->m_ballList) {
             if (ball->m_color == target.m_color || from.distanceTo(ball->location()) >= range) continue;
-            if (distanceToLine(ball->location(), from, target.location()) <= kBallSpacing) return false;
+            const float offLine = StagePathAi::calcPointLineLength(ball->location(), from, target.location());
+            if (offLine <= kBallSpacing) return false;
         }
     }
     return true;

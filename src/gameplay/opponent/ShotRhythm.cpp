@@ -11,6 +11,11 @@ namespace {
 constexpr int kHurryBelowBalls = 4;
 /// It is never much slower than the player has been at their slowest.
 constexpr float kMaxLagFactor = 1.2f;
+/// A drift stays below the first of these, and now and then gets up to the second on top.
+constexpr int kDriftPercent = 30;
+constexpr int kExtraDriftPercent = 10;
+/// It goes at least this much of the way to the player's interval, and never all of it.
+constexpr int kMinFollowPercent = 50;
 
 bool oneInTen() {
     return randomBelow(100) < 10;
@@ -34,18 +39,18 @@ bool ShotRhythm::advance(float seconds, float playerInterval, int remainingBalls
 
 /// Up to 38 percent either way, a little more often slower than faster.
 void ShotRhythm::drift() {
-    int percent = randomBelow(30);
-    if (oneInTen()) percent += randomBelow(10);
+    int percent = randomBelow(kDriftPercent);
+    if (oneInTen()) percent += randomBelow(kExtraDriftPercent);
     if (randomBelow(2) == 1 && !oneInTen()) percent = -percent;
     m_interval += m_interval * static_cast<float>(percent) / 100;
 }
 
-/// 50 to 99 percent of the way to the player's interval.
 void ShotRhythm::follow(float playerInterval) {
     m_lastPlayerInterval = playerInterval;
     if (playerInterval <= 0) return;
     m_longestPlayerInterval = std::max(m_longestPlayerInterval, playerInterval);
-    m_interval += (playerInterval - m_interval) * static_cast<float>(50 + randomBelow(50)) / 100;
+    const int percent = kMinFollowPercent + randomBelow(100 - kMinFollowPercent);
+    m_interval += (playerInterval - m_interval) * static_cast<float>(percent) / 100;
 }
 
 void ShotRhythm::limit(int remainingBalls) {

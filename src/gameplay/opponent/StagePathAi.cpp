@@ -1,8 +1,16 @@
 #include "gameplay/opponent/StagePathAi.h"
 
+#include <cmath>
+
 #include "gameplay/rules/Board.h"
 
 namespace orvell {
+
+float StagePathAi::calcPointLineLength(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 line = to - from;
+    const Vec2 offset = point - from;
+    return std::abs(line.x * offset.y - line.y * offset.x) / line.length();
+}
 
 /// One at a time, so the gap that several touching balls leave starts no combo.
 void StagePathAi::clearMarkedBalls(std::vector<Ball*>& marked) {

@@ -10,6 +10,9 @@ public:
     /// Comes before initGame().
     void initData(Board* controller) { m_pBoard = controller; }
 
+    /// The distance from `point` to the endless line through `from` and `to`, which must differ.
+    static float calcPointLineLength(Vec2 point, Vec2 from, Vec2 to);
+
 private:
     const Ball& paceBall() const override { return *m_ballList.back(); }
     void clearMarkedBalls(std::vector<Ball*>& marked) override;

@@ -11,7 +11,7 @@ namespace {
 constexpr float kReverseSeconds = 3;
 constexpr float kSlowSeconds = 5;
 constexpr float kPauseSeconds = 5;
-/// A paid continue puts the front ball at this share of the track.
+/// A paid continue pulls the front ball back to this share of the track.
 constexpr int kContinuePercent = 70;
 /// The chain is lost when its front ball comes this near to the track's length.
 constexpr int kExitMargin = 27;
@@ -32,8 +32,7 @@ void TimedEffect::runDown(float seconds) {
 }
 
 void ChainTrack::initGame(const PathData& pathData, int trackIdx) {
-    while (!m_ballList.empty())
-        takeOut(*m_ballList.front());
+    removeAllBalls();
     stopGame();
     m_trackIdx = trackIdx;
     m_endSweepFrom = 0;
@@ -160,13 +159,19 @@ std::unique_ptr<Ball> ChainTrack::takeOut(Ball& ball) {
     return m_ballList.remove(ball);
 }
 
+void ChainTrack::removeAllBalls() {
+    while (!m_ballList.empty())
+        takeOut(*m_ballList.front());
+}
+
 void ChainTrack::setContinueGame() {
     // A track that has emptied has been counted, and goes on waiting for its end sweep.
     if (m_bEndLine) return;
 
     m_bStop = false;
     setItemReverse();
-    if (!m_ballList.empty()) moveAllBack(m_ballList.front()->m_pos - m_continuePos);
+    // The other track's chain may still be short of that point, and must not be pushed up to it.
+    if (const Ball* front = m_ballList.front()) moveAllBack(std::max(front->m_pos - m_continuePos, 0));
     dropBallsAtEntrance();
 }
 

@@ -64,6 +64,8 @@ public:
     /// Starts the opening sweep.
     void startBall();
     void stopGame();
+    /// Deletes the chain without scoring it.
+    void removeAllBalls();
     /// Runs down the reverse, slow and stop effects.
     void itemEffectEndCheck(float seconds);
     void onTimer(float seconds);
@@ -153,7 +155,7 @@ public:
     int m_trackIdx = 0;
     /// From here on the chain is near the exit.
     int m_dangerPos = 0;
-    /// Where a paid continue puts the front ball.
+    /// Where a paid continue pulls the front ball back to.
     int m_continuePos = 0;
 
     /// The track was built, and has not rolled out.
