@@ -3,6 +3,7 @@
 
 #include "app/AppManager.h"
 #include "app/bridge/Bridge.h"
+#include "engine/scene/Director.h"
 #include "play/PlayScene.h"
 #include "play/layout/Widgets.h"
 #include "toolkit/ui/Popups.h"
@@ -114,11 +115,11 @@ void PauseLayer::confirm(const char* textKey, Callback<void()> onYes) {
 }
 
 void PauseLayer::startWatchdog() {
-    scheduleOnce(&PauseLayer::pauseCheckTimer, kWatchdogSeconds);
+    director().unpausedScheduler().scheduleOnce(this, &PauseLayer::pauseCheckTimer, kWatchdogSeconds);
 }
 
 void PauseLayer::stopWatchdog() {
-    unschedule(&PauseLayer::pauseCheckTimer);
+    director().unpausedScheduler().unschedule(this, &PauseLayer::pauseCheckTimer);
 }
 
 void PauseLayer::pauseCheckTimer(float) {

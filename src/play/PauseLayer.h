@@ -36,7 +36,8 @@ public:
     /// Starts the game again; in versus, gives the round up.
     void gameRetry();
 
-    /// An opponent is not kept waiting: unless the watchdog is stopped in time, the match is left.
+    /// An opponent is not kept waiting: unless the watchdog is stopped in time, the match is left. It
+    /// runs in the background too.
     void startWatchdog();
     void stopWatchdog();
     void pauseCheckTimer(float);

@@ -161,7 +161,8 @@ TEST_F(VersusRound, AWishThatComesDuringTheRoundStillCounts) {
 TEST_F(VersusRound, AnOpponentWhoLeavesGivesOneWinAndNoLoss) {
     startOnlineRound();
     roomSays("oppout");
-    game().wait(3);
+    game().wait(30);
+    EXPECT_EQ(value("popups"), 1) << "the player is not asked whether to wait as well";
     tap(button::kLowOk);
     EXPECT_THAT(recordInTheMenu(), Pair(1, 0));
 }

@@ -22,18 +22,6 @@ void appendPointers(std::vector<char*>& pointers, const std::vector<std::string>
     }
 }
 
-/// A socket bound to the port, or -1.
-int bindLoopback(int type, int port) {
-    const int descriptor = socket(AF_INET, type | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return descriptor;
-    close(descriptor);
-    return -1;
-}
-
 }  // namespace
 
 Process::Process(const std::vector<std::string>& command, const std::vector<std::string>& environment) {
@@ -98,6 +86,17 @@ int Process::wait() {
         m_status = WIFEXITED(status) ? WEXITSTATUS(status) : kSignalBase + WTERMSIG(status);
     }
     return *m_status;
+}
+
+int bindLoopback(int type, int port) {
+    const int descriptor = socket(AF_INET, type | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return descriptor;
+    close(descriptor);
+    return -1;
 }
 
 int freeUdpPort() {

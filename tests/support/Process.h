@@ -40,6 +40,8 @@ private:
     std::optional<int> m_status;
 };
 
+/// A socket of that type (such as SOCK_DGRAM) bound to the port on the loopback address, or -1.
+int bindLoopback(int type, int port);
 /// A UDP port on the loopback address that nothing uses and no other running test has been given.
 int freeUdpPort();
 

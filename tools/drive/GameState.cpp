@@ -14,6 +14,7 @@
 #include "frontend/promotion/MoreScene.h"
 #include "gameplay/StageSolver.h"
 #include "play/PlayScene.h"
+#include "toolkit/ui/TiledSprite.h"
 
 namespace orvell::drive {
 namespace {
@@ -67,7 +68,21 @@ Json::Value describeTrack(const ChainTrack& track) {
     return value;
 }
 
-Json::Value describePlay(const StageSolver& solver) {
+/// What the top bar and the mini-map show of the other side.
+Json::Value describeOpponent(const PlayScene& screen) {
+    Json::Value value;
+    value["name"] = appManager().m_oppInfo->m_name;
+    value["country"] = appManager().m_oppInfo->m_country;
+    value["remain"] = screen.m_oppRemainBall;
+    value["colors"] = Json::arrayValue;
+    for (const TiledSprite* ball : screen.m_oppBallList) {
+        if (ball->isVisible()) value["colors"].append(ball->tileIndex());
+    }
+    return value;
+}
+
+Json::Value describePlay(const PlayScene& screen) {
+    const StageSolver& solver = *screen.m_pSolver;
     Json::Value value;
     value["mode"] = int{GameSettings::m_gamemode};
     value["stage"] = GameSettings::m_stageIdx;
@@ -81,6 +96,7 @@ Json::Value describePlay(const StageSolver& solver) {
     for (const auto& track : solver.m_pathList) {
         if (track->pointCount() > 0) value["tracks"].append(describeTrack(*track));
     }
+    if (GameSettings::m_gamemode == GAME_MODE_MULTI) value["opponent"] = describeOpponent(screen);
     return value;
 }
 
@@ -103,7 +119,7 @@ Json::Value describeGame() {
     value["wins"] = save.getWin();
     value["losses"] = save.getLose();
     value["questIndex"] = save.getQuestIndex(GAME_MODE_STAGE, 0);
-    if (const PlayScene* play = bot::currentPlayScreen()) value["play"] = describePlay(*play->m_pSolver);
+    if (const PlayScene* play = bot::currentPlayScreen()) value["play"] = describePlay(*play);
     return value;
 }
 

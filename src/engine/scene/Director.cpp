@@ -145,6 +145,8 @@ void Director::step() {
     for (const auto& work : Mailbox::instance().takeAll()) {
         work();
     }
+    m_unpausedScheduler.beginStep();
+    m_unpausedScheduler.fireTimers();
     if (!m_paused) {
         ++m_stepCount;
         m_input.dispatch(m_leavingScene ? nullptr : m_scene.get());

@@ -41,6 +41,8 @@ public:
     void setContentScale(float scale) { m_contentScale = scale; }
 
     Scheduler& scheduler() { return m_scheduler; }
+    /// For deadlines that others depend on: its timers go on while the game is paused.
+    Scheduler& unpausedScheduler() { return m_unpausedScheduler; }
     EventDispatcher& input() { return m_input; }
     Animator& animator() { return *m_animator; }
 
@@ -62,7 +64,7 @@ public:
     // --- Time
 
     /// Advances the game by kStepSeconds: posted work, input, actions, updates, timers, a scene change, and
-    /// the autorelease pool. While paused, only posted work runs.
+    /// the autorelease pool. While paused, only posted work and the unpaused scheduler run.
     void step();
     /// Steps run so far, not counting paused ones.
     std::uint64_t stepCount() const { return m_stepCount; }
@@ -91,6 +93,7 @@ private:
     void drawScenes();
 
     Scheduler m_scheduler;
+    Scheduler m_unpausedScheduler;
     EventDispatcher m_input;
     std::unique_ptr<Animator> m_animator;
     std::unique_ptr<View> m_view;

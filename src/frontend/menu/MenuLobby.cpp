@@ -3,6 +3,7 @@
 // On each side: "startmatch"; "createroom" starts the wait; "setopp" names the opponent, and our record goes
 // out until it is acknowledged. The game starts once we hold their record and they hold ours.
 #include "app/AppManager.h"
+#include "app/LoadingLayer.h"
 #include "app/bridge/Bridge.h"
 #include "app/bridge/GameService.h"
 #include "engine/core/Json.h"
@@ -198,7 +199,13 @@ void MenuScene::onClick_MultiPopClose() {
     hideMultiUi();
 }
 
+bool MenuScene::isLoadingOnlineGame() const {
+    return m_bGameStarted && !roomWasAbandoned() && appManager().m_loadingLayer->m_nTarget == LOADING_PLAY;
+}
+
 void MenuScene::hideMultiUi() {
+    // The play screen would wait for an opponent who is gone, so the load is turned back.
+    if (isLoadingOnlineGame()) loadMenu(*this);
     hidePop();
     enableInput();
     forgetMatch();
@@ -216,8 +223,13 @@ void MenuScene::forgetMatch() {
 
 void MenuScene::onRoomLost(const std::string& message) {
     if (roomWasAbandoned()) return;
+    const bool menuIsReplaced = isLoadingOnlineGame();
     hideMultiUi();
-    warn(*this, message, {.centerY = 350});
+    if (menuIsReplaced) {
+        toast(withLineBreaks(message));
+    } else {
+        warn(*this, message, {.centerY = 350});
+    }
 }
 
 void MenuScene::onError(const std::string& text) {

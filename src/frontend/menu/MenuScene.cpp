@@ -90,6 +90,8 @@ void MenuScene::refresh_ui() {
 void MenuScene::onEnter() {
     QvLayer::onEnter();
     m_bEntered = false;
+    // A menu that this one replaces has just cleared the flag.
+    appManager().m_bMenuScene = true;
     checkGoogleInvite();
     hideMidAd();
     checkPopUpProcess();

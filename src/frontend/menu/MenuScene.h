@@ -237,6 +237,7 @@ private:
 
     void leaveMatch();
     void onClick_MultiPopClose();
+    bool isLoadingOnlineGame() const;
     /// Back to the plain menu, without telling the game service.
     void hideMultiUi();
     void forgetMatch();

@@ -53,6 +53,8 @@ void PlayScene::giveRoundUp() {
 }
 
 void PlayScene::announceMatchOver(const char* textKey) {
+    // Nobody is left to answer, and the player is not to be asked whether to wait for them.
+    unschedule(&PlayScene::pingTick);
     showNotice(this, appManager().getstringDataStr(textKey), {this, &PlayScene::OnClick_Quit_End},
                {.centerY = kLowPopupY});
     appManager().playSoundEffect("POP_WARN");

@@ -37,6 +37,14 @@ ENetHost* connectTo(const ENetAddress& address) {
     return nullptr;
 }
 
+void configure(ENetPeer* peer) {
+    enet_peer_timeout(peer, 0, kTimeoutMs, kTimeoutMs);
+    // A slow frame on the other side looks like congestion to ENet, which would then hold back the boards
+    // and heartbeats. There are too few of them to congest anything.
+    enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                 ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
+}
+
 PeerLink::Event takePacket(const ENetEvent& event) {
     std::string bytes(reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength);
     enet_packet_destroy(event.packet);
@@ -73,9 +81,7 @@ std::optional<PeerLink::Event> PeerLink::poll() {
     ENetEvent event;
     if (enet_host_service(m_host, &event, 0) <= 0) return std::nullopt;
     switch (event.type) {
-        case ENET_EVENT_TYPE_CONNECT:
-            enet_peer_timeout(event.peer, 0, kTimeoutMs, kTimeoutMs);
-            return Event{Event::Kind::Connected, event.peer};
+        case ENET_EVENT_TYPE_CONNECT: configure(event.peer); return Event{Event::Kind::Connected, event.peer};
         case ENET_EVENT_TYPE_DISCONNECT:
             return Event{event.data == kLeftOnPurpose ? Event::Kind::Left : Event::Kind::Lost, event.peer};
         case ENET_EVENT_TYPE_RECEIVE: {
