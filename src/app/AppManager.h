@@ -32,6 +32,7 @@ class QvLayer;
 class SkeletonAnimation;
 class SkeletonData;
 class SpriteFrame;
+class Texture;
 class ToolkitHost;
 struct HttpResponse;
 
@@ -79,6 +80,8 @@ public:
 
     /// Loads a SHEET_SET: the common one at once, the others in the background, one texture after another.
     void loadResource(int set);
+    /// Takes the texture of sheet `index` of a set, null if it failed to load, and asks for the next one.
+    void pvrPlistImageAsyncCallback(Texture* texture, int set, std::size_t index);
     /// Whether all sheets of the set last asked for have arrived.
     bool checkLoadResourceEnd() const;
 

@@ -27,7 +27,6 @@ std::atomic<bool> m_bIsKor = false;
 
 namespace {
 
-constexpr const char* kWindowTitle = "Orvell Cascade";
 constexpr Size kFallbackWindowSize{896, 896};
 /// Frames up to this size belong to devices that are short of memory.
 constexpr Size kLowMemoryFrame{800, 480};

@@ -8,6 +8,8 @@
 
 namespace orvell {
 
+constexpr const char* kWindowTitle = "Orvell Cascade";
+
 /// Launch has shown its first screen.
 extern std::atomic<bool> g_bAppInitEnd;
 /// The application went to the background, and the host has not asked for the music back yet.

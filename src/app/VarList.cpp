@@ -68,6 +68,13 @@ void VarList::purgeSharedVarLIst() {
 }
 
 bool VarList::init() {
+    setSVR_VAR_DeviceId("");
+    setSVR_VAR_Country("");
+    setSVR_VAR_Language("");
+    setCrossOn(false);
+    setCross_Svr_OK(false);
+    setCross_ImgUrl("", 0);
+    setCross_Link("", 0);
     for (int product = 0; product < kShopProductCount; ++product) {
         const ShopProduct& defaults = kShopProducts[product];
         setShop_ItemCnt(product, defaults.rubies);

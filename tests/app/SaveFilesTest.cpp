@@ -144,8 +144,8 @@ TEST_F(SaveFilesTest, ASaveBoundToAnotherNameGivesWay) {
 
         launch();
         EXPECT_EQ(savedRubies(), rubies);
-        EXPECT_EQ(readSav("qvsave0.sav.damaged")["m_saveIdx"] == 4, replaced);
-        std::filesystem::remove(writable().pathOf("qvsave0.sav.damaged"));
+        EXPECT_EQ(readSav("qvsave0.sav.replaced")["m_saveIdx"] == 4, replaced);
+        std::filesystem::remove(writable().pathOf("qvsave0.sav.replaced"));
     }
 }
 

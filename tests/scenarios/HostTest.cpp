@@ -64,8 +64,8 @@ TEST_F(HostTest, TheCloudCopyRescuesADamagedSaveOfAPlayerWhoStaysSignedIn) {
     EXPECT_EQ(m_data.read("qvsave0.sav.damaged"), "scribbles");
 }
 
-TEST_F(HostTest, AnOlderSaveDoesNotReplaceTheCloudCopy) {
-    Driver& game = openMenu();
+TEST_F(HostTest, StartingAfreshNeverDestroysTheCloudCopy) {
+    Driver& game = openMenu({.questIndex = 12});
     for (int purchase = 0; purchase < 5; ++purchase) {
         press(purchase == 0 ? menu::kShop : kSmallestRubyPack);
         game.wait(2);
@@ -82,6 +82,15 @@ TEST_F(HostTest, AnOlderSaveDoesNotReplaceTheCloudCopy) {
     ASSERT_THAT(serviceCommands(), testing::Contains("changejavadata"));
     EXPECT_EQ(rubies(), kStartingRubies);
     EXPECT_EQ(m_data.read("cloud.json"), newerCopy);
+
+    // Each trip to the background raises the index, until the fresh save overtakes the cloud's.
+    for (int trip = 0; trip < 50; ++trip) {
+        game.command("foreground");
+        game.command("background");
+    }
+    EXPECT_NE(m_data.read("cloud.json"), newerCopy);
+    EXPECT_EQ(m_data.read("cloud.json.replaced"), newerCopy);
+    EXPECT_FALSE(std::filesystem::exists(m_data.pathOf("cloud.json.replaced2")));
 }
 
 TEST_F(HostTest, ScoresAndAchievementsAreKeptAndShown) {

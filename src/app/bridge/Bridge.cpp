@@ -10,7 +10,6 @@
 namespace orvell {
 namespace {
 
-constexpr const char* kPackageName = "com.quorvel.pelmorad2";
 /// The store that this game is sold in.
 constexpr int kOwnMarketKind = 4;
 

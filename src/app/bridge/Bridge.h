@@ -82,6 +82,8 @@ void showHeap();
 
 // --- Links, store pages and sharing
 
+/// This game's id in the store.
+constexpr const char* kPackageName = "com.quorvel.pelmorad2";
 /// The one share kind that the game uses.
 constexpr int kDefaultShareKind = 4;
 

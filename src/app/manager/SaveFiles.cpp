@@ -30,11 +30,6 @@ bool writeScrambled(const std::string& name, std::string text) {
     return qvutils::saveFile(name, text);
 }
 
-/// Keeps a file that is about to be replaced, if there is one, and logs its new name.
-void keepUnderAnotherName(const std::string& name) {
-    files::setAside(files::writablePath(name));
-}
-
 }  // namespace
 
 // --- Start-up
@@ -84,7 +79,7 @@ void AppManager::checkSaveName() {
         return;
     }
     logError("The save does not belong to the player of this profile");
-    keepUnderAnotherName(saveFileOf(m_saveSlot));
+    files::setAside(files::writablePath(saveFileOf(m_saveSlot)), "replaced");
     saveSaveData();
 }
 
@@ -117,13 +112,13 @@ bool AppManager::loadSaveData() {
     const SaveData::ReadResult result = m_saveData->setData(loadSaveDataIndex(m_saveSlot));
     // Every written save has an index of at least 1, so a text that is no newer than an empty record is none.
     if (result != SaveData::ReadResult::Unreadable && m_saveData->getSaveIdx() > 0) return true;
-    keepUnderAnotherName(saveFileOf(m_saveSlot));
+    files::setAside(files::writablePath(saveFileOf(m_saveSlot)));
     return false;
 }
 
 bool AppManager::loadSaveDataInfo() {
     if (m_saveInfoData->setData(readScrambled(kProfileFile))) return true;
-    keepUnderAnotherName(kProfileFile);
+    files::setAside(files::writablePath(kProfileFile));
     return false;
 }
 

@@ -58,12 +58,16 @@ void AppManager::loadResource(int set) {
 // Each load carries its own set and index, so one that is overtaken by another still finishes correctly.
 void AppManager::loadSheetInBackground(int set, std::size_t index) {
     if (index >= sheetsOf(set).size()) return;
-    const char* sheet = sheetsOf(set)[index];
-    const auto onLoaded = [this, set, index, sheet](Texture* texture) {
-        spriteFrameCache().addSheet(frameListOf(sheet), texture);
-        loadSheetInBackground(set, index + 1);
+    const auto onLoaded = [this, set, index](Texture* texture) {
+        pvrPlistImageAsyncCallback(texture, set, index);
     };
-    textureCache().loadInBackground(textureOf(sheet), {this, onLoaded});
+    textureCache().loadInBackground(textureOf(sheetsOf(set)[index]), {this, onLoaded});
+}
+
+void AppManager::pvrPlistImageAsyncCallback(Texture* texture, int set, std::size_t index) {
+    if (index >= sheetsOf(set).size()) return;
+    spriteFrameCache().addSheet(frameListOf(sheetsOf(set)[index]), texture);
+    loadSheetInBackground(set, index + 1);
 }
 
 bool AppManager::checkLoadResourceEnd() const {

@@ -33,9 +33,10 @@ struct Locations {
 
 std::mutex g_mutex;
 
+/// Never destroyed: a host's threads may still ask while the process exits.
 Locations& locations() {
-    static Locations instance;
-    return instance;
+    static auto* const s_locations = new Locations;
+    return *s_locations;
 }
 
 class FileDescriptor {
@@ -253,19 +254,19 @@ bool replace(const std::string& path, std::string_view contents) {
     return true;
 }
 
-bool setAside(const std::string& path) {
+bool setAside(const std::string& path, const char* reason) {
     if (!exists(path)) return false;
     std::error_code error;
-    std::string aside = path + ".damaged";
+    std::string aside = path + "." + reason;
     for (int number = 2; fs::exists(aside, error); ++number) {
-        aside = formatText("%s.damaged%d", path.c_str(), number);
+        aside = formatText("%s.%s%d", path.c_str(), reason, number);
     }
     fs::rename(path, aside, error);
     if (error) {
-        logError("%s is damaged and cannot be set aside: %s", path.c_str(), error.message().c_str());
+        logError("%s is %s and cannot be set aside: %s", path.c_str(), reason, error.message().c_str());
         return false;
     }
-    logError("%s is damaged; it is kept as %s", path.c_str(), aside.c_str());
+    logError("%s is %s; it is kept as %s", path.c_str(), reason, aside.c_str());
     return true;
 }
 

@@ -53,9 +53,9 @@ bool exists(const std::string& path);
 std::optional<std::string> read(const std::string& path);
 /// Writes through a temporary file, a sync and a rename. On failure it logs, and the old file is intact.
 bool replace(const std::string& path, std::string_view contents);
-/// Renames a damaged file to "<path>.damaged" (numbered if that is taken), so that writing anew loses
-/// nothing.
-bool setAside(const std::string& path);
+/// Renames a file to "<path>.<reason>" (numbered if that is taken), so that writing anew loses nothing.
+/// `reason` is one word, which the log line gives too.
+bool setAside(const std::string& path, const char* reason = "damaged");
 
 /// Forgets the roots, the search paths, the writable folder and the missing list.
 void reset();

@@ -6,9 +6,10 @@
 namespace orvell {
 namespace {
 
+/// Never destroyed: a host's threads may still use it while the process exits.
 SettingsStore& sharedStore() {
-    static SettingsStore store("");
-    return store;
+    static auto* const s_store = new SettingsStore("");
+    return *s_store;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "app/Config.h"
 #include "app/GameApp.h"
+#include "app/bridge/Bridge.h"
 #include "app/bridge/Natives.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -19,8 +20,6 @@ namespace orvell {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kPackageName = "com.quorvel.pelmorad2";
 
 /// Beside the program in a build folder, or under share/ once installed.
 bool findResources(const Options& options) {

@@ -91,7 +91,7 @@ void DesktopServices::offerAction(const std::string& method, std::function<void(
 }
 
 void DesktopServices::offerDevice(const Options& options) {
-    for (const std::string prefix : {"", "gdpr_", "cross_"}) {
+    for (const std::string prefix : {"", "gdpr_"}) {
         offerValue(prefix + "getCountry", options.country);
         offerValue(prefix + "getLanguage", options.language);
     }

@@ -1,12 +1,12 @@
 #include "host/desktop/Options.h"
 
-#include <SDL.h>
-
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
+#include "engine/core/Log.h"
 #include "engine/render/Bitmap.h"
 
 namespace orvell {
@@ -31,7 +31,8 @@ Size parseSize(const std::string& text) {
         const auto height = parseNumber(text.substr(cross + 1), kMinSide, Bitmap::kMaxSide);
         if (width && height) return {static_cast<float>(*width), static_cast<float>(*height)};
     }
-    throw CLI::ValidationError("--size", "give WIDTHxHEIGHT, each from 90 to 4096, such as 540x960");
+    throw CLI::ValidationError("--size", formatText("give WIDTHxHEIGHT, each from %d to %d, such as 540x960",
+                                                    kMinSide, Bitmap::kMaxSide));
 }
 
 RoomAddress parseRoom(const std::string& text) {
@@ -79,22 +80,23 @@ std::string userDataFolder() {
     return home && *home ? std::string(home) + "/.local/share/" + kProgramName : std::string();
 }
 
-/// Such as "de_AT"; "en" when the user has no preference.
+/// Such as "de_AT"; "en" when the user has no preference. SDL's own look-up overlooks the two that outrank
+/// LANG.
 std::string userLanguage() {
-    std::string language = "en";
-    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
-        if (locales->language && std::string_view(locales->language) != "C") {
-            language = locales->language;
-            if (locales->country) language += std::string("_") + locales->country;
-        }
-        SDL_free(locales);
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) continue;
+        const std::string language(value, std::strcspn(value, ".@"));
+        if (language != "C" && language != "POSIX") return language;
+        break;
     }
-    return language;
+    return "en";
 }
 
 std::string countryOf(const std::string& language) {
+    constexpr std::size_t kCodeLength = 2;
     const std::size_t separator = language.find('_');
-    return separator == std::string::npos ? std::string() : language.substr(separator + 1, 2);
+    return separator == std::string::npos ? std::string() : language.substr(separator + 1, kCodeLength);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <thread>
 
-#include "engine/core/Log.h"
+#include "app/GameApp.h"
 #include "engine/io/Files.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/render/PictureCodec.h"
@@ -33,7 +33,7 @@ void fitToDisplay(SDL_Window* window) {
 std::unique_ptr<View> openWindow(const Options& options, const SurfaceFormat& format) {
     // Small enough for any display, until the display's size is known.
     const Size size = options.size.value_or(kPhoneFrame * 0.5f);
-    std::unique_ptr<View> view = View::createWindow("Orvell Cascade", size, format);
+    std::unique_ptr<View> view = View::createWindow(kWindowTitle, size, format);
     if (!view) return nullptr;
     // The frame keeps the phone's shape whatever the window's is.
     view->setFrameSize(kPhoneFrame);

@@ -19,8 +19,7 @@ namespace {
 GameApp* s_running = nullptr;
 
 std::unique_ptr<View> openView(Size frame, bool offscreen, const SurfaceFormat& format) {
-    return offscreen ? View::createOffscreen(frame, format)
-                     : View::createWindow("Orvell Cascade", frame, format);
+    return offscreen ? View::createOffscreen(frame, format) : View::createWindow(kWindowTitle, frame, format);
 }
 
 }  // namespace

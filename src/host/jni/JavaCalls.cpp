@@ -30,7 +30,7 @@ struct ToJavaValue {
 std::optional<CallValue> callMethod(JNIEnv& env, jclass type, jmethodID method, char resultKind,
                                     const jvalue* arguments) {
     switch (resultKind) {
-        case 'V': env.CallStaticVoidMethodA(type, method, arguments); return CallValue();
+        case 'V': env.CallStaticVoidMethodA(type, method, arguments); return std::monostate();
         case 'Z': return env.CallStaticBooleanMethodA(type, method, arguments) != JNI_FALSE;
         case 'I': return std::int32_t{env.CallStaticIntMethodA(type, method, arguments)};
         case 'J': return std::int64_t{env.CallStaticLongMethodA(type, method, arguments)};

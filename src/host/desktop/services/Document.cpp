@@ -20,4 +20,10 @@ bool Document::replace(Json::Value value) {
     return true;
 }
 
+bool Document::archive() {
+    if (!files::setAside(m_path, "replaced") && files::exists(m_path)) return false;
+    m_value = Json::objectValue;
+    return true;
+}
+
 }  // namespace orvell

@@ -15,6 +15,8 @@ public:
     const Json::Value& value() const { return m_value; }
     /// Writes the new value. When that fails, the file and value() both stay as they were.
     bool replace(Json::Value value);
+    /// Keeps the file as "<name>.replaced", and goes on as an empty object. False when it cannot.
+    bool archive();
 
 private:
     std::string m_path;

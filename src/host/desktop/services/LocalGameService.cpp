@@ -146,7 +146,7 @@ void LocalGameService::uploadSave(const Json::Value& command) {
 void LocalGameService::quotePrices(const Json::Value& command) {
     Json::Value prices = Json::objectValue;
     for (const Json::Value& product : json::arrayMember(command, "pids")) {
-        prices[json::getText(product, "pid")] = "Free";
+        prices[json::getText(product, "pid")] = hostText("free");
     }
     Json::Value answer;
     answer["value"] = json::writeCompact(prices);
