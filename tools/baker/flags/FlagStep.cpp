@@ -30,9 +30,17 @@ Bitmap trimming(const std::vector<Drawing>& drawings, const std::string& name) {
     return drawing->render();
 }
 
+/// The system's "vi" is a copy of the British Virgin Islands' flag, and its "mf" shows the Dutch half of Saint
+/// Martin. Both territories fly their nation's flag here instead.
+std::string drawingFor(const std::string& code) {
+    if (code == "vi") return "us";
+    if (code == "mf") return "fr";
+    return code;
+}
+
 /// The 4:3 drawing fills the width, and loses a little at the top and the bottom.
 Bitmap drawFlag(Job& job, const std::string& code, int width, int height) {
-    const Path source = kFlagDrawings / (code + ".svg");
+    const Path source = kFlagDrawings / (drawingFor(code) + ".svg");
     const int fullHeight = width * 3 / 4;
     Bitmap flag = Bitmap::blank(width, height);
     drawOver(flag, renderSvg(job.read(source), width, fullHeight, source), 0, (height - fullHeight) / 2);
