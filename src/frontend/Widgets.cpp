@@ -56,6 +56,11 @@ void pulse(Node& node, float peak) {
     node.runAction(repeatForever(sequence(scaleTo(0.35f, rest * peak), delay(0.01f), scaleTo(0.35f, rest))));
 }
 
+void stopAndHide(Node& node) {
+    node.stopAllActions();
+    node.setVisible(false);
+}
+
 ScopedSheet::ScopedSheet(std::string listFile) : m_listFile(std::move(listFile)) {
     spriteFrameCache().addSheet(m_listFile);
 }

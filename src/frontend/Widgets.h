@@ -17,6 +17,9 @@ constexpr Vec2 kAnchorTopRight{1, 1};
 /// The pressed look of buttons that are made from loose pictures.
 constexpr Rgb kPressedTint{125, 147, 185};
 
+/// On a popup's panel: above the message, below the buttons.
+constexpr int kPopupPictureZ = 12;
+
 /// Adds `child` with its anchor at `position`, and hands it back. Null is passed through.
 template <class Child>
 Child* place(Node& parent, Child* child, Vec2 position, Vec2 anchor = kAnchorCenter) {
@@ -43,6 +46,8 @@ void showRubyBalance(BitmapLabel* label);
 
 /// Makes the node swell to `peak` times its present scale and back, for ever.
 void pulse(Node& node, float peak);
+
+void stopAndHide(Node& node);
 
 /// A sprite sheet that is loaded for as long as one screen lives.
 class ScopedSheet {

@@ -10,9 +10,10 @@ namespace orvell {
 namespace {
 
 constexpr Rgb kWaitingGrey{166, 166, 166};
+constexpr float kLogoFadeSeconds = 0.1f;
 
 void goToLogo() {
-    director().fadeToScene(Logo::scene(), 0.1f);
+    director().fadeToScene(Logo::scene(), kLogoFadeSeconds);
 }
 
 }  // namespace

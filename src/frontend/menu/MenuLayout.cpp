@@ -102,7 +102,7 @@ void MenuScene::addCounters(Node& bars) {
     m_pRubyLabel = place(*counter, numberLabel(0, 22), {170, 33}, kAnchorRight);
 
     m_pRewardBtn = buttonFromFile("ext/ad_reward_main.webp",
-                                  tapCallback(Needs::IdleScreen, &MenuScene::onClick_RewardPop));
+                                  tapCallback(Needs::NoOpenPanel, &MenuScene::onClick_RewardPop));
     m_pRewardBtn->setDisabledImageAutoCreate();
     m_pRewardBtn->setEnabled(false);
     place(bars, m_pRewardBtn, {250, 1080});
@@ -110,8 +110,8 @@ void MenuScene::addCounters(Node& bars) {
 
 void MenuScene::addPopupHolder() {
     m_pPopLayer = addGroup(*this);
-    // The backdrop only keeps touches from what lies under it.
-    m_pPopLayer->addChild(createDimmedBackdrop(tapCallback(Needs::Nothing, nullptr, Sound::None)));
+    m_pPopLayer->addChild(
+        createDimmedBackdrop(tapCallback(Needs::Nothing, &MenuScene::onClick_PopBlackBack, Sound::None)));
     m_pPopLayer->setVisible(false);
 }
 
@@ -128,7 +128,7 @@ void MenuScene::addGplusPanel() {
     m_pGplusAchivBtn = add("menu/side_option_achievements.webp", 810, NoOptionPanel, &M::onClick_GameAchiv);
     m_pGplusLeaderBtn =
         add("menu/side_option_leaderboards_on.webp", 680, NoOptionPanelOrPopup, &M::onClick_GameLeader);
-    m_pLoginBtn = add("menu/side_option_sign_on.webp", 182, NoOptionPanel, &M::OnClick_GooLogin_End);
+    m_pLoginBtn = add("menu/side_option_sign_on.webp", 182, NoOptionPanel, &M::onClick_GooLogin);
     m_pLogoutBtn = add("menu/side_option_sign_out.webp", 182, GplusPanel, &M::onClick_GooLogout);
 
     for (TouchSprite* button : {m_pGplusMultiBtn, m_pGplusAchivBtn, m_pGplusLeaderBtn}) {
@@ -150,11 +150,11 @@ void MenuScene::addOptionPanel() {
     m_pMusicOnBtn = add("common/pause_bt_sound_on.webp", {350, 940}, &M::OnClick_Music, Sound::None);
     m_pMusicOffBtn = add("common/pause_bt_sound_off.webp", {350, 940}, &M::OnClick_Music, Sound::None);
     Node* claim = add("menu/side_option_reward.webp", {kColumnX, 810}, &M::onClick_uuid);
-    Node* social = add("menu/side_option_facebook.webp", {kColumnX, 680}, &M::onClick_GoFaceUrl);
-    Node* videoChannel = add("menu/side_option_youtube.webp", {kColumnX, 680}, &M::onClick_GoYoutube);
+    Node* social = add("menu/side_option_facebook.webp", {kColumnX, 680}, &M::onClick_OptionGoFaceUrl);
+    Node* videoChannel = add("menu/side_option_youtube.webp", {kColumnX, 680}, &M::onClick_OptionGoYoutube);
     add("menu/side_option_review.webp", {kColumnX, 550}, &M::onClick_GameReview);
     add("menu/side_option_help.webp", {kColumnX, 420}, &M::onClick_GoZendesk);
-    add("menu/side_option_share.webp", {kColumnX, 290}, &M::onClick_GoShare);
+    add("menu/side_option_share.webp", {kColumnX, 290}, &M::onClick_OptionGoShare);
 
     TouchSprite* consent =
         buttonFromFile("gdpr/bt_option_gdpr.webp", tapCallback(OptionPanel, &M::onClick_Gdpr));

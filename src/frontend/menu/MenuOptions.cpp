@@ -22,6 +22,15 @@ void showOneOf(bool first, Node& firstButton, Node& secondButton) {
     secondButton.setVisible(!first);
 }
 
+void addPrize(Node& panel, int rubies) {
+    constexpr float kPrizeY = 248;
+    Node& prize = *addGroup(panel);
+    prize.setZOrder(kPopupPictureZ);
+    place(prize, pictureFromFrame("menu/reward_plate.webp"), {panel.contentSize().width / 2, kPrizeY});
+    place(prize, pictureFromFrame("common/jewelry.webp"), {260, kPrizeY});
+    place(prize, numberLabel(rubies, 30), {320, kPrizeY}, kAnchorLeft);
+}
+
 }  // namespace
 
 // --- Sound
@@ -68,12 +77,7 @@ void MenuScene::receivedGift() {
     const std::string message =
         rubies == 0 ? appManager().getstringDataStr("no_reward_error") : std::string();
     PopLayer* popup = showNotice(this, message, {this, &MenuScene::popClose});
-    if (rubies == 0) return;
-
-    Node& prize = *addGroup(*popup->panel());
-    prize.setZOrder(12);
-    place(prize, pictureFromFrame("common/jewelry.webp"), {260, 248});
-    place(prize, numberLabel(rubies, 30), {320, 248}, kAnchorLeft);
+    if (rubies != 0) addPrize(*popup->panel(), rubies);
 }
 
 // --- Links
@@ -118,7 +122,7 @@ void MenuScene::onClick_Gdpr() {
     hideOptionEnd();
     GdprPopLayer* popup =
         GdprPopLayer::show(*this, GdprPopLayer::Page::Consent, {this, &MenuScene::onClick_DetailView});
-    popup->addNoBtn("gdpr/bt_agree_b.webp", 180, 130, nullptr);
+    popup->addNoBtn("gdpr/bt_agree_b.webp", 180, 130, {this, &MenuScene::onClick_Agree});
     popup->addYesBtn("gdpr/bt_disagree.webp", 500, 130, {this, &MenuScene::onClick_DisAgree});
 }
 
@@ -130,7 +134,7 @@ void MenuScene::onClick_DisAgree() {
     GdprPopLayer* popup = GdprPopLayer::show(*this, GdprPopLayer::Page::WithdrawalNotice,
                                              {this, &MenuScene::onClick_DetailView});
     popup->addYesBtn("gdpr/bt_yes.webp", 180, 130, {this, &MenuScene::onClick_Gdpr_Notice_Yes});
-    popup->addNoBtn("gdpr/bt_no.webp", 500, 130, nullptr);
+    popup->addNoBtn("gdpr/bt_no.webp", 500, 130, {this, &MenuScene::onClick_Gdpr_Notice_No});
 }
 
 void MenuScene::onClick_Gdpr_Notice_Yes() {

@@ -1,5 +1,6 @@
 // The menu's two side panels: the game service on the left, the options on the right.
 #include "app/AppManager.h"
+#include "app/bridge/Bridge.h"
 #include "frontend/menu/MenuScene.h"
 #include "frontend/menu/SidePanel.h"
 
@@ -8,6 +9,7 @@ namespace orvell {
 void MenuScene::showGplus() {
     m_pGplusPanel->slideIn({this, &MenuScene::showGplusEnd});
     onPanelsChanged();
+    if (m_bEntered && appManager().m_bLogin) plusBtn_visible(true, false);
 }
 
 void MenuScene::showGplusEnd() {

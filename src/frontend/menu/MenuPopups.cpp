@@ -22,6 +22,8 @@ constexpr int kCloudQuestionLaunch = 10;
 constexpr int kNotificationGiftKind = 1;
 /// Whatever amount the video's provider reports.
 constexpr int kVideoRubies = 30;
+constexpr float kDayGiftLingerSeconds = 0.5f;
+constexpr std::uint8_t kPromotionDimOpacity = 204;
 
 }  // namespace
 
@@ -78,7 +80,7 @@ void MenuScene::showPromotion(const std::string& pictureFile, Size pictureSize) 
     const Size size = pictureSize * scale;
 
     PopLayer* popup = PopLayer::create();
-    popup->setFill(Rgba::of(kBlack, 204));
+    popup->setFill(Rgba::of(kBlack, kPromotionDimOpacity));
     popup->hide_Back_Btn();
     popup->hide_Back_Img();
     popup->setPopSize(size.width, size.height);
@@ -111,7 +113,7 @@ void MenuScene::receivedNotiGift() {
         formatText("%d Gold!! \n %s", rubies, appManager().getstringDataStr("giftreceived").c_str());
     PopLayer* popup = showNotice(this, message, {this, &MenuScene::popClose});
     Sprite* banner = place(*popup->panel(), pictureFromFrame("common/blank.webp"), {204, 362});
-    banner->setZOrder(11);
+    banner->setZOrder(kPopupPictureZ - 1);
     place(*banner, textLabel("Gift ", 26), {158, 37});
 }
 
@@ -161,7 +163,7 @@ void MenuScene::closeDaygiftPop() {
     grantRubies(VarList::getInstance()->getDayGift_ItemCount(0));
     refresh_ui();
     if (currentSave().getReviewClicked()) {
-        scheduleOnce(&MenuScene::OnClick_daygift_get_fullad_timer, 0.5f);
+        scheduleOnce(&MenuScene::OnClick_daygift_get_fullad_timer, kDayGiftLingerSeconds);
     } else {
         hidePop();
     }

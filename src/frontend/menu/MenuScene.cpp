@@ -141,6 +141,7 @@ bool MenuScene::allows(Needs needs) const {
     switch (needs) {
         case Needs::Nothing: return true;
         case Needs::IdleScreen: return calm && !gplus.isOpen() && !option.isOpen();
+        case Needs::NoOpenPanel: return !m_bPopOpen && gplus.isAway() && !option.isOpen();
         case Needs::NoOptionPanel: return still && !option.isOpen();
         case Needs::NoOptionPanelOrPopup: return calm && !option.isOpen();
         case Needs::GplusPanel: return calm && gplus.isOpen() && !option.isOpen();
@@ -153,9 +154,7 @@ bool MenuScene::allows(Needs needs) const {
 ClickCallback MenuScene::tapCallback(Needs needs, Handler onRelease, Sound sound) {
     return {this, [=, this](Ref*, Touch*, tagCLICK_EVENT_ID phase, int, bool inside) {
                 if (!allows(needs)) return false;
-                const auto act = [&] {
-                    if (onRelease) (this->*onRelease)();
-                };
+                const auto act = [&] { (this->*onRelease)(); };
                 return sound == Sound::Click ? onTap(phase, inside, act) : onSilentTap(phase, inside, act);
             }};
 }
@@ -213,16 +212,18 @@ void MenuScene::onClick_Back() {
                       .yesFrame = "common/pause_bt_yes.webp",
                       .noFrame = "common/pause_bt_no.webp",
                       .buttonSpread = 45});
-
-    // The popup has turned the menu's input off, so this button goes by the popup's.
-    const auto onClick_MoreQuit = [this, popup](Ref*, Touch*, tagCLICK_EVENT_ID phase, int, bool inside) {
-        return allows(Needs::IdleScreen) && popup->onTap(phase, inside, [this] { onClick_More(); });
-    };
-    place(*popup->panel(), TouchSprite::createButton("common/pause_bt_more.webp", {this, onClick_MoreQuit}),
-          {popup->popSize().width / 2, kPopupButtonY});
-
+    addMoreGamesButton(*popup);
     appManager().playSoundEffect("POP_WARN");
     igaworksendsession();
+}
+
+void MenuScene::addMoreGamesButton(PopLayer& quitPopup) {
+    // The popup has turned the menu's input off, so this button goes by the popup's.
+    const auto onTouch = [this, &quitPopup](Ref*, Touch*, tagCLICK_EVENT_ID phase, int, bool inside) {
+        return allows(Needs::IdleScreen) && quitPopup.onTap(phase, inside, [this] { onClick_MoreQuit(); });
+    };
+    place(*quitPopup.panel(), TouchSprite::createButton("common/pause_bt_more.webp", {this, onTouch}),
+          {quitPopup.popSize().width / 2, kPopupButtonY});
 }
 
 void MenuScene::OnClick_Quit_End() {

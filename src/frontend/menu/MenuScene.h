@@ -17,6 +17,7 @@ namespace orvell {
 class BitmapLabel;
 class Label;
 class MatchPopup;
+class PopLayer;
 class SidePanel;
 class StageMap;
 class TouchSprite;
@@ -69,6 +70,8 @@ private:
         Nothing,
         /// No message popup, and both panels away.
         IdleScreen,
+        /// The same, except that the option panel may be sliding in.
+        NoOpenPanel,
         /// The game-service panel may be open, but not moving.
         NoOptionPanel,
         NoOptionPanelOrPopup,
@@ -110,6 +113,7 @@ private:
 
     void goBack();
     void onClick_Back();
+    void addMoreGamesButton(PopLayer& quitPopup);
     void OnClick_Quit_End();
     void OnClick_Quit_Cancel();
 
@@ -171,6 +175,8 @@ private:
     /// Shows the holder with that popup, which is built on first use.
     void showPop(HeldPopup popup);
     void hidePop();
+    /// The holder's backdrop only keeps touches from what lies under it.
+    void onClick_PopBlackBack() {}
     void createDayGiftPop();
     void onClick_PopDayGiftGet() { closeDaygiftPop(); }
     void closeDaygiftPop();
@@ -192,13 +198,19 @@ private:
     void onClick_GoFaceUrl();
     void onClick_GoYoutube();
     void onClick_GoShare();
+    void onClick_OptionGoFaceUrl() { onClick_GoFaceUrl(); }
+    void onClick_OptionGoYoutube() { onClick_GoYoutube(); }
+    void onClick_OptionGoShare() { onClick_GoShare(); }
     void onClick_GameReview();
     void onClick_GoZendesk();
     void onClick_More();
+    void onClick_MoreQuit() { onClick_More(); }
 
     void onClick_Gdpr();
     void onClick_DetailView();
+    void onClick_Agree() { refreshMapScrolling(); }
     void onClick_DisAgree();
+    void onClick_Gdpr_Notice_No() { refreshMapScrolling(); }
     void onClick_Gdpr_Notice_Yes();
     void onDisAgreeStart();
     void onDisAgreeEnd();
@@ -210,6 +222,7 @@ private:
     /// Accepts a pending invitation, and says whether there was one.
     bool checkGoogleInvite();
     void OnClick_GooLogin_End();
+    void onClick_GooLogin() { OnClick_GooLogin_End(); }
     void onClick_GooLogout();
     void onClick_MultiPlayer() { whenSignedIn(LoginAction::Match); }
     void onClick_GameAchiv() { whenSignedIn(LoginAction::Achievements); }

@@ -22,6 +22,7 @@ void MenuScene::OnClick_GooLogin_End() {
     hideMidAd();
     lockInputBriefly();
     sendGameCommand("googlelogin");
+    if (m_bEntered && appManager().m_bLogin) plusBtn_visible(true, true);
 }
 
 void MenuScene::onClick_GooLogout() {

@@ -21,7 +21,7 @@ void MenuScene::showRewardPop() {
     PopLayer* popup =
         showQuestion(this, "Watch ad and get reward!", {this, &MenuScene::onClickReward}, nullptr,
                      {.messageColor = kWhite, .yesFrame = "common/yes.webp", .noFrame = "common/no.webp"});
-    place(*popup->panel(), pictureFromFrame("menu/reward.webp"), {258, 185})->setZOrder(12);
+    place(*popup->panel(), pictureFromFrame("menu/reward.webp"), {258, 185})->setZOrder(kPopupPictureZ);
 }
 
 void MenuScene::OnClick_PopEnd_hideMidAd() {
@@ -52,8 +52,7 @@ void MenuScene::editBoxReturn(Label& box) {
 }
 
 void MenuScene::hideObject(Node* node) {
-    node->stopAllActions();
-    node->setVisible(false);
+    stopAndHide(*node);
 }
 
 void MenuScene::removeObject(Node* node) {

@@ -17,6 +17,9 @@ public:
     static CrossManager* getInstance();
     static void purgeCrossManager();
 
+    /// There is nothing to set up: every value is read from the store when it is asked for.
+    bool init() { return true; }
+
     /// Switching off also drops the stored list.
     void setCrossCDNEnable(bool enable);
     bool getCrossCDNEnable() const { return m_bCrossCDNEnable; }

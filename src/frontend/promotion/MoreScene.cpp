@@ -54,7 +54,10 @@ void MoreScene::addBackground() {
     const Size size = background->contentSize();
     background->setScale(kScreenSize.width / size.width, kScreenSize.height / size.height);
     m_pictureScale = std::min(background->scaleX(), background->scaleY());
-    addCaption(*background, "more/title_1.webp", kAnchorTop);
+    if (Node* title = addCaption(*background, "more/title_1.webp", kAnchorTop)) {
+        // The background is stretched to the screen, but the lettering keeps its shape.
+        title->setScale(m_pictureScale / background->scaleX(), m_pictureScale / background->scaleY());
+    }
 }
 
 void MoreScene::addIcons(const Grid& grid) {
@@ -115,10 +118,10 @@ MenuItem* MoreScene::createItem(const std::string& picture, void (MoreScene::*ac
     return MenuItem::create(pictureFromFile(picture), pressed, {this, onActivated});
 }
 
-void MoreScene::addCaption(Node& picture, const char* file, Vec2 anchor) const {
+Node* MoreScene::addCaption(Node& picture, const char* file, Vec2 anchor) const {
     const std::string language = VarList::getInstance()->getSVR_VAR_Language();
-    if (!sameTwoLetterCode(language, "ko") && !sameTwoLetterCode(language, "ja")) return;
-    place(picture, pictureFromFile(file), pointOf(picture.contentSize(), anchor), anchor);
+    if (!sameTwoLetterCode(language, "ko") && !sameTwoLetterCode(language, "ja")) return nullptr;
+    return place(picture, pictureFromFile(file), pointOf(picture.contentSize(), anchor), anchor);
 }
 
 void MoreScene::onEnter() {

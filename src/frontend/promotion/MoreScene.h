@@ -30,7 +30,8 @@ private:
     void addButtons(const Grid& grid);
     MenuItem* createItem(const std::string& picture, void (MoreScene::*action)(Ref*));
     /// Lays one of the packaged captions over a downloaded picture, in the languages that need them.
-    void addCaption(Node& picture, const char* file, Vec2 anchor = kAnchorCenter) const;
+    /// Null in the others.
+    Node* addCaption(Node& picture, const char* file, Vec2 anchor = kAnchorCenter) const;
 
     void menuItemsCallback(Ref* item);
     void menuMoreCallback(Ref* item);

@@ -18,6 +18,10 @@ namespace {
 constexpr int kFirstPackage = 6;
 constexpr float kPanelMiddle = 348;
 constexpr float kHeaderY = 1140;
+constexpr float kFirstPackY = 892;
+constexpr float kPackStep = 153;
+constexpr float kFirstPackageY = 740;
+constexpr float kPackageStep = 465;
 constexpr float kCloseSeconds = 0.05f;
 
 TouchSprite* addButton(Node& parent, const std::string& frame, Vec2 position, int tag,
@@ -68,7 +72,7 @@ void ShopScene::addTab(Node& panel, int index, const char* name, float x) {
 void ShopScene::addRubyPacks(Node& layer) {
     for (int product = 0; product < kFirstPackage; ++product) {
         const std::string frame = formatText("shop/shop_bt_jewelry%d.webp", product + 1);
-        const Vec2 position{kPanelMiddle, 892.0f - 153 * product};
+        const Vec2 position{kPanelMiddle, kFirstPackY - kPackStep * product};
         addPriceLabel(*addButton(layer, frame, position, product, {this, &ShopScene::onClick_gold}),
                       {476, 83});
     }
@@ -77,8 +81,9 @@ void ShopScene::addRubyPacks(Node& layer) {
 void ShopScene::addPackages(Node& layer) {
     for (int product = kFirstPackage; product < kShopProductCount; ++product) {
         const int row = product - kFirstPackage;
-        TouchSprite& package = *addButton(layer, "shop/shop_bt_pack.webp", {kPanelMiddle, 740.0f - 465 * row},
-                                          product, {this, &ShopScene::onClick_gold});
+        TouchSprite& package =
+            *addButton(layer, "shop/shop_bt_pack.webp", {kPanelMiddle, kFirstPackageY - kPackageStep * row},
+                       product, {this, &ShopScene::onClick_item});
         const std::string prefix = formatText("shop/shop_bt_pack%d", row + 1);
         place(package, pictureFromFrame(prefix + "_txt.webp"), {330, 403});
         place(package, pictureFromFrame(prefix + "_pricelist.webp"), {330, 296});
@@ -126,6 +131,10 @@ bool ShopScene::onClick_gold(Ref*, Touch*, tagCLICK_EVENT_ID phase, int product,
         startPurchase(product);
         onChangeData();
     });
+}
+
+bool ShopScene::onClick_item(Ref* sender, Touch* touch, tagCLICK_EVENT_ID phase, int product, bool inside) {
+    return onClick_gold(sender, touch, phase, product, inside);
 }
 
 void ShopScene::purchaseBuyTimer(float) {
@@ -176,6 +185,15 @@ void ShopScene::OnClick_Quit_End() {
     if (m_pParentLayer) m_pParentLayer->removeLayer(this);
     // The removal stops every timer, but a purchase that is under way must still be credited.
     if (awaitingPayment) schedule(&ShopScene::purchaseBuyTimer, kPaymentPollSeconds);
+}
+
+void ShopScene::changeTouchEnable(float) {
+    unschedule(&ShopScene::changeTouchEnable);
+    m_pTouchListener->setEnabled(true);
+}
+
+void ShopScene::hideObject(Node* node) {
+    stopAndHide(*node);
 }
 
 void ShopScene::onExit() {

@@ -51,6 +51,9 @@ public:
 
     /// Closes the shop at once.
     void OnClick_Quit_End();
+    /// A timer that turns input on again, and then stops.
+    void changeTouchEnable(float seconds);
+    void hideObject(Node* node);
 
     void onEnter() override;
     void onExit() override;
@@ -72,8 +75,9 @@ private:
 
     bool onClick_BlackBack(Ref* sender, Touch* touch, tagCLICK_EVENT_ID phase, int tag, bool inside);
     bool onClick_Tap(Ref* sender, Touch* touch, tagCLICK_EVENT_ID phase, int tab, bool inside);
-    /// Packs and packages are bought alike.
     bool onClick_gold(Ref* sender, Touch* touch, tagCLICK_EVENT_ID phase, int product, bool inside);
+    /// Packages are bought as ruby packs are.
+    bool onClick_item(Ref* sender, Touch* touch, tagCLICK_EVENT_ID phase, int product, bool inside);
     bool onClick_Menu(Ref* sender, Touch* touch, tagCLICK_EVENT_ID phase, int tag, bool inside);
 
     void purchaseBuyTimer(float seconds);
