@@ -13,6 +13,7 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "survey/Game.h"
 
 namespace orvell::survey {
@@ -168,7 +169,9 @@ private:
 std::optional<int> countStages(const Setup& setup) {
     const Shared<int> count(1);
     Worker worker(setup, [&](Game&) { count[0] = bot::stageCount(setup.mode); });
-    return worker.succeeded() ? std::optional(count[0]) : std::nullopt;
+    if (worker.succeeded()) return count[0];
+    logError("the game did not launch");
+    return std::nullopt;
 }
 
 bool runPlays(const Setup& setup, std::span<Play> plays, int workerCount,
@@ -190,8 +193,10 @@ bool runPlays(const Setup& setup, std::span<Play> plays, int workerCount,
         for (int desk = 0; desk < workerCount; ++desk) {
             Worker& worker = *workers[desk];
             if (!worker.hasEnded() || worker.succeeded()) continue;
-            if (!queue.blameCurrentPlay(desk, worker.hasHung() ? Verdict::Stuck : Verdict::Crashed))
+            if (!queue.blameCurrentPlay(desk, worker.hasHung() ? Verdict::Stuck : Verdict::Crashed)) {
+                logError("a worker ended outside a play, so the survey cannot go on");
                 return false;
+            }
             hire(desk);
         }
     }
