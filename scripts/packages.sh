@@ -5,7 +5,7 @@ PLAY_PACKAGES=(
     g++ cmake ninja-build pkgconf ca-certificates
     libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
     libpango1.0-dev libcairo2-dev librsvg2-dev libwebp-dev libpng-dev zlib1g-dev
-    libjsoncpp-dev libpugixml-dev libcurl4-openssl-dev libenet-dev libcli11-dev
+    libjsoncpp-dev libpugixml-dev libcurl4-openssl-dev libenet-dev libcli11-dev libglm-dev
     fonts-quicksand fonts-noto-core fonts-noto-cjk iso-flags-svg iso-codes
 )
 
