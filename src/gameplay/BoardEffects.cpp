@@ -27,6 +27,12 @@ Node* makeNumber(int number, Vec2 anchor) {
     return label;
 }
 
+/// Moves a text that reaches this far to each side of `point` onto the board. Tracks run closer to the sides
+/// than the texts are wide.
+Vec2 keptOnBoard(Vec2 point, float left, float right) {
+    return {std::min(std::max(point.x, left), director().designSize().width - right), point.y};
+}
+
 }  // namespace
 
 Sprite* makeBoardSprite(const std::string& frameName) {
@@ -76,7 +82,9 @@ void FloatingTexts::popInPoints(int points, Vec2 point, float delay) {
 }
 
 void FloatingTexts::showItemName(const char* frame, Vec2 point) {
-    floatAway(makeBoardSprite(frame), point, {.riseSeconds = 2.5f, .endOpacity = 128});
+    Sprite* name = makeBoardSprite(frame);
+    const float halfName = name->contentSize().width / 2;
+    floatAway(name, keptOnBoard(point, halfName, halfName), {.riseSeconds = 2.5f, .endOpacity = 128});
 }
 
 void FloatingTexts::floatCount(const char* wordFrame, int count, Vec2 point, const Style& style) {
@@ -84,9 +92,7 @@ void FloatingTexts::floatCount(const char* wordFrame, int count, Vec2 point, con
     Node* number = makeNumber(count, kAnchorRight);
     const float halfWord = word->contentSize().width / 2;
     const float toCount = halfWord + kCountSpacing;
-    // Tracks run closer to the sides than these texts are wide.
-    point.x = std::max(point.x, toCount + (number ? number->boundingBox().width : 0));
-    point.x = std::min(point.x, director().designSize().width - halfWord);
+    point = keptOnBoard(point, toCount + (number ? number->boundingBox().width : 0), halfWord);
     floatAway(word, point, style);
     floatAway(number, {point.x - toCount, point.y}, style);
 }

@@ -81,6 +81,8 @@ void Shooter::buildLauncher() {
         place(body, makeBoardSprite("game/guide_arrow.webp"), {center.x, kLauncherSize.height}, 100);
     m_pGuideArrow->setAnchor({0.5f, 0});
     m_pGuideArrow->setTag(kGuideArrowTag);
+    // The rim is not tinted, so the guide also shows on ground of its own colour.
+    place(*m_pGuideArrow, makeBoardSprite("game/guide_rim.webp"), m_pGuideArrow->contentSize().center(), -1);
     playLaunchAnimation();
 }
 

@@ -111,7 +111,8 @@ bool PauseLayer::giveUpOnTap(tagCLICK_EVENT_ID phase, bool inside, void (PlaySce
 }
 
 void PauseLayer::confirm(const char* textKey, Callback<void()> onYes) {
-    showQuestion(this, appManager().getstringDataStr(textKey), std::move(onYes), {}, {.centerY = kLowPopupY});
+    showQuestion(this, appManager().getstringDataStr(textKey), std::move(onYes),
+                 {this, &PauseLayer::popCancel}, {.centerY = kLowPopupY});
 }
 
 void PauseLayer::startWatchdog() {

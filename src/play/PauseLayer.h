@@ -35,6 +35,8 @@ public:
     void pauseEndTimer(float);
     /// Starts the game again; in versus, gives the round up.
     void gameRetry();
+    /// No to a question: the game stays paused, and the question closes itself.
+    void popCancel() {}
 
     /// An opponent is not kept waiting: unless the watchdog is stopped in time, the match is left. It
     /// runs in the background too.

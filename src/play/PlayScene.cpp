@@ -127,6 +127,8 @@ void PlayScene::initGame() {
 }
 
 void PlayScene::resetGame() {
+    // An item that was still in the launcher goes with the old game.
+    restoreItemButtons();
     setUpGame();
     getRewardVideoState();
     refreshUi();

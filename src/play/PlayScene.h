@@ -141,6 +141,10 @@ public:
     ClickHandler OnClick_multiresult_menu;
     ClickHandler OnClick_multiresult_research;
 
+    /// A star has settled: the last one earned, or one before it. Nothing waits for either at present.
+    void showStarAniEnd(Node*) {}
+    void showStarAniNormal(Node*) {}
+
     /// They carry on after a full-screen advertisement.
     void OnClick_playerresult_next_fullad_timer(float);
     void OnClick_playerresult_retry_fullad_timer(float);
@@ -327,6 +331,7 @@ private:
     void showSoloResult(bool cleared);
     void showStageResult(bool cleared);
     void showStars();
+    void dropStar(int star);
     void showArcadeResult();
     void showVersusResult(int variant);
     bool closeResultOnTap(tagCLICK_EVENT_ID phase, bool inside, void (PlayScene::*next)());

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/AppManager.h"
+#include "app/VarList.h"
 #include "bot/Navigation.h"
 #include "engine/core/Json.h"
 #include "engine/scene/Director.h"
@@ -168,6 +169,15 @@ TEST_F(PlayScreen, RewardsAreStoredAtOnceAndTheGaugeThenFillsOnceForEach) {
         wait(1);
     }
     EXPECT_THAT(stored(), ElementsAre(50, 0, 305, 4));
+}
+
+TEST_F(PlayScreen, TheGaugeShowsTheRewardItIsFillingToward) {
+    PlayScene& screen = open(GAME_MODE_STAGE);
+    currentSave().setAmount(kRewardPoints, 40);
+    currentSave().setAmount(kNextRewardSlot, 3);
+    screen.checkRewardPoints();
+    EXPECT_EQ(screen.m_pRewardIcon->tileIndex(), REWARD_FIRE_BALL);
+    EXPECT_EQ(currentSave().getAmount(kFireBallStock), 3) << "it is not earned yet";
 }
 
 TEST_F(PlayScreen, TheFirstStagesHandEndsByItselfAndPaysItsBonusOnce) {

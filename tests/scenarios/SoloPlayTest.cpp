@@ -178,6 +178,18 @@ TEST_F(SoloPlay, ItemsComeFromTheStockThenCostRubiesAndAreArmedOneAtATime) {
     EXPECT_EQ(value("rubies"), 0);
 }
 
+TEST_F(SoloPlay, AnItemLeftInTheLauncherDoesNotLockTheNextGamesButtons) {
+    launch(longStage());
+    start("stage 1");
+    tap(button::kFireItem);
+    tap(button::kPause);
+    tap(button::kPauseRetry);
+    tap(button::kLowYes);
+    waitForInput();
+    tap(button::kSameColorItem);
+    EXPECT_EQ(launcher()["kind"], BALL_KIND_SAMECOLOR);
+}
+
 TEST_F(SoloPlay, TheLauncherSwapsItsBallAndMovesBetweenItsSupports) {
     StageData stage = longStage();
     stage.m_shooterType = SHOOTER_TWO_POSITIONS;

@@ -24,10 +24,8 @@ constexpr int kVideoRubies = 30;
 void PlayScene::checkRewardPoints() {
     m_bRewardGaugeShown = true;
     m_rewardTally = cashInRewardPoints(currentSave());
-    if (m_rewardTally.earnsReward()) {
-        appManager().saveSaveData();
-        showRewardIcon();
-    }
+    if (m_rewardTally.earnsReward()) appManager().saveSaveData();
+    showRewardIcon();
     changeResultScoreProc(nullptr, m_rewardGaugeStart);
     runRewardGauge(m_rewardGaugeStart);
 }

@@ -11,7 +11,11 @@
 namespace orvell {
 namespace {
 
+constexpr const char* kStarAnimation = "star";
 constexpr float kSecondsBetweenStars = 0.4f;
+/// A star has settled this long before its animation ends.
+constexpr float kStarTailSeconds = 0.2f;
+constexpr float kPulseScale = 1.05f;
 /// The stage indexes where a retry brings the tip back.
 constexpr int kFirstRetryTipStage = 7;
 constexpr int kLastRetryTipStage = 29;
@@ -23,7 +27,7 @@ void offer(TouchSprite* button, bool offered) {
     button->setVisible(offered);
     button->stopAllActions();
     button->setScale(1);
-    if (offered) pulse(*button, 1.05f);
+    if (offered) pulse(*button, kPulseScale);
 }
 
 }  // namespace
@@ -65,9 +69,20 @@ void PlayScene::showStars() {
     for (int star = 0; star < kMaxStars; ++star) {
         const bool earned = star < m_pSolver->m_stars;
         m_pStarAni[star]->setVisible(earned);
-        if (earned)
-            widgets::replay(m_pStarAni[star], "star", false, static_cast<float>(star) * kSecondsBetweenStars);
+        if (earned) dropStar(star);
     }
+}
+
+void PlayScene::dropStar(int star) {
+    using namespace actions;
+    SkeletonAnimation* animation = m_pStarAni[star];
+    const float start = static_cast<float>(star) * kSecondsBetweenStars;
+    widgets::replay(animation, kStarAnimation, false, start);
+
+    const bool isLast = star + 1 == m_pSolver->m_stars;
+    const auto onSettled = isLast ? &PlayScene::showStarAniEnd : &PlayScene::showStarAniNormal;
+    animation->runAction(sequence(delay(start + animation->durationOf(kStarAnimation) - kStarTailSeconds),
+                                  callWithNode(Callback<void(Node*)>(this, onSettled))));
 }
 
 void PlayScene::showArcadeResult() {
