@@ -16,6 +16,7 @@ constexpr Vec2 kRise{0, 15};
 constexpr float kNumberScale = 0.5538462f;
 /// Between a count and its word.
 constexpr float kCountSpacing = 5;
+constexpr float kSideMargin = 8;
 constexpr int kAboveBursts = 1;
 
 /// Null when the font is missing.
@@ -30,7 +31,9 @@ Node* makeNumber(int number, Vec2 anchor) {
 /// Moves a text that reaches this far to each side of `point` onto the board. Tracks run closer to the sides
 /// than the texts are wide.
 Vec2 keptOnBoard(Vec2 point, float left, float right) {
-    return {std::min(std::max(point.x, left), director().designSize().width - right), point.y};
+    point.x = std::max(point.x, kSideMargin + left);
+    point.x = std::min(point.x, director().designSize().width - kSideMargin - right);
+    return point;
 }
 
 }  // namespace

@@ -11,8 +11,6 @@ class TouchSprite;
 /// The play screen makes one, and shows and removes it with setPaues(). The back key is the screen's too.
 class PauseLayer : public QvLayer {
 public:
-    using ClickHandler = bool(Ref* sender, Touch* touch, tagCLICK_EVENT_ID phase, int tag, bool inside);
-
     static PauseLayer* create() { return makeInitialized<PauseLayer>(); }
     static Scene* scene() { return Scene::holding(create()); }
 

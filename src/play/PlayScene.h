@@ -36,8 +36,6 @@ class PlayScene final : public QvLayer,
                         public GameSettings,
                         public PlayNodes {
 public:
-    using ClickHandler = bool(Ref* sender, Touch* touch, tagCLICK_EVENT_ID phase, int tag, bool inside);
-
     // --- Life cycle and games (PlayScene.cpp)
 
     /// A scene whose only child is a new play screen, with its first game set up.

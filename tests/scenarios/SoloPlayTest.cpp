@@ -30,6 +30,17 @@ protected:
         return lines;
     }
 
+    /// "key=value" for each use of an item or a continue that was reported.
+    std::vector<std::string> itemUses() {
+        std::vector<std::string> uses;
+        for (const Json::Value& arguments : game().callsTo("sendAnalytics")) {
+            if (arguments[0] != "ItemsUse") continue;
+            const Json::Value use = json::parse(arguments[1].asString()).value()["params"][0];
+            uses.push_back(use["key"].asString() + "=" + use["value"].asString());
+        }
+        return uses;
+    }
+
     Json::Value launcher() { return game().state()["play"]["launcher"]; }
 };
 
@@ -97,6 +108,7 @@ TEST_F(SoloPlay, ContinuesGetDearerAndPullTheChainBack) {
         EXPECT_EQ(value("rubies"), rubiesLeft);
         EXPECT_EQ(playValue("state"), SOLVER_ST_PLAY);
         EXPECT_LT(lead(), atExit * 3 / 4);
+        EXPECT_THAT(itemUses(), ElementsAre("continue=stage_2"));
     }
     win();
     EXPECT_TRUE(playValue("success"));
@@ -176,6 +188,7 @@ TEST_F(SoloPlay, ItemsComeFromTheStockThenCostRubiesAndAreArmedOneAtATime) {
     tap(button::kSameColorItem);
     EXPECT_EQ(launcher()["kind"], BALL_KIND_SAMECOLOR);
     EXPECT_EQ(value("rubies"), 0);
+    EXPECT_THAT(itemUses(), ElementsAre("color=stage_2", "fire=stage_2", "color=stage_2"));
 }
 
 TEST_F(SoloPlay, AnItemLeftInTheLauncherDoesNotLockTheNextGamesButtons) {
@@ -338,6 +351,19 @@ TEST_F(SoloPlay, TheFifthRoundAsksForAReviewAndThenAdvertisementsBegin) {
         tap(button::kResultMain);
         EXPECT_THAT(game().callsTo("showFullAd"), SizeIs(advertisements));
         lose();
+    }
+}
+
+TEST_F(SoloPlay, GivingUpBringsAnAdvertisementOnlyOnceTheReviewIsBehindThePlayer) {
+    launch(longStage());
+    for (const bool reviewed : {false, true}) {
+        if (reviewed) loadSave([](SaveData& save) { save.setReviewClicked(true); });
+        start("stage 1");
+        tap(button::kPause);
+        tap(button::kPauseMenu);
+        tap(button::kLowYes);
+        game().waitForScreen("menu");
+        EXPECT_THAT(game().callsTo("showFullAd"), SizeIs(reviewed ? 1 : 0));
     }
 }
 

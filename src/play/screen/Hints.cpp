@@ -18,18 +18,19 @@ struct Gesture {
 
 /// The stretch of the chain's first two or three neighbours of a colour; failing that, the track's start.
 std::pair<Vec2, Vec2> findTarget(const ChainTrack& track, int color) {
+    constexpr std::size_t kPair = 2;
     std::vector<Vec2> run;
     for (const Ball* ball : track.m_ballList) {
         if (ball->getColor() == color) {
             run.push_back({ball->_getPositionX(), ball->_getPositionY()});
-            if (run.size() == 3) break;
-        } else if (run.size() == 2) {
+            if (run.size() > kPair) break;
+        } else if (run.size() == kPair) {
             break;
         } else {
             run.clear();
         }
     }
-    if (run.size() >= 2) return {run.front(), run.back()};
+    if (run.size() >= kPair) return {run.front(), run.back()};
 
     const TrackPoint* start = track.getPoint(0);
     const TrackPoint* next = track.getPoint(kBallSpacing);
