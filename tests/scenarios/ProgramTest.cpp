@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "support/Driver.h"
+#include "support/VirtualDisplay.h"
 
 namespace orvell::test {
 namespace {
@@ -71,13 +72,11 @@ TEST(Program, TheSameScriptGivesTheSameGame) {
 /// A virtual display, and a hand on its mouse.
 class Desktop {
 public:
-    Desktop() : m_display("DISPLAY=:" + m_server.readLine().value()) {}
-
-    const std::string& display() const { return m_display; }
+    std::string display() const { return m_display.variable(); }
 
     void xdotool(std::vector<std::string> arguments) const {
         arguments.insert(arguments.begin(), "xdotool");
-        Process tool(arguments, {m_display});
+        Process tool(arguments, {display()});
         EXPECT_EQ(tool.wait(), 0) << tool.log();
     }
 
@@ -87,15 +86,8 @@ public:
                  "click", "1"});
     }
 
-    ~Desktop() {
-        m_server.signal(SIGTERM);
-        m_server.wait();
-    }
-
 private:
-    Process m_server{
-        {"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", "600x640x24"}};
-    std::string m_display;
+    VirtualDisplay m_display{"600x640"};
 };
 
 bool repeatUntilLogged(const Process& game, const std::string& text, const std::function<void()>& action) {

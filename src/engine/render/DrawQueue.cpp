@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/render/ShaderProgram.h"
@@ -13,6 +14,8 @@ namespace {
 
 /// Well within what 16-bit indices can address.
 constexpr std::size_t kMaxQuadsPerRun = 8192;
+/// How far back a quad looks for a run to join. It bounds the cost of looking.
+constexpr std::size_t kMaxQuadsPassed = 256;
 constexpr GLushort kQuadTriangles[] = {0, 1, 2, 0, 2, 3};
 
 constexpr const char* kVertexShader = R"(
@@ -57,12 +60,12 @@ std::vector<GLushort> quadIndices() {
     return indices;
 }
 
-void pointAttributesAt(std::size_t firstQuad) {
-    const auto point = [firstQuad](GLuint attribute, GLint count, GLenum type, std::size_t offset) {
+void pointAttributes() {
+    const auto point = [](GLuint attribute, GLint count, GLenum type, std::size_t offset) {
         glEnableVertexAttribArray(attribute);
         // NOLINTBEGIN(performance-no-int-to-ptr): OpenGL takes an offset into the buffer as a pointer.
         glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(firstQuad * sizeof(Quad) + offset));
+                              reinterpret_cast<const void*>(offset));
         // NOLINTEND(performance-no-int-to-ptr)
     };
     point(ShaderProgram::kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
@@ -77,6 +80,14 @@ void applyBlend(BlendMode blend) {
 }
 
 }  // namespace
+
+Rect boundsOf(const Quad& quad) {
+    const auto [left, right] =
+        std::minmax({quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
+    const auto [bottom, top] =
+        std::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
+    return {left, bottom, right - left, top - bottom};
+}
 
 void clearTarget(Rgba color) {
     const auto [red, green, blue, alpha] = premultiplied(color);
@@ -97,33 +108,36 @@ DrawQueue::DrawQueue()
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer.name());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
                  indices.data(), GL_STATIC_DRAW);
+    pointAttributes();
     glDisable(GL_DITHER);
 }
 
 void DrawQueue::add(const Material& material, const Quad& quad) {
-    const auto continues = [&](const Run& run) {
-        return run.texture == material.texture && run.program == material.program &&
-               run.blend == material.blend && run.quadCount < kMaxQuadsPerRun;
-    };
-    if (m_runs.empty() || !continues(m_runs.back())) {
-        m_runs.push_back({material.texture, material.program, material.blend, m_quads.size(), 0});
+    if (Run* run = findRunToJoin(material, quad)) return run->quads.push_back(quad);
+    m_runs.push_back({material.texture, material.program, material.blend, {quad}});
+}
+
+DrawQueue::Run* DrawQueue::findRunToJoin(const Material& material, const Quad& quad) {
+    const Rect bounds = boundsOf(quad);
+    const auto overlaps = [&](const Quad& other) { return boundsOf(other).intersects(bounds); };
+    std::size_t passed = 0;
+    for (auto run = m_runs.rbegin(); run != m_runs.rend(); ++run) {
+        const bool isAlike = run->texture == material.texture && run->program == material.program &&
+                             run->blend == material.blend;
+        if (isAlike) return run->quads.size() < kMaxQuadsPerRun ? &*run : nullptr;
+        passed += run->quads.size();
+        if (passed > kMaxQuadsPassed || std::ranges::any_of(run->quads, overlaps)) break;
     }
-    ++m_runs.back().quadCount;
-    m_quads.push_back(quad);
+    return nullptr;
 }
 
 void DrawQueue::restart(std::optional<Rgba> background) {
-    m_quads.clear();
     m_runs.clear();
     m_background = background;
 }
 
 void DrawQueue::flush(Size area) {
     if (m_background) clearTarget(*m_background);
-    if (!m_quads.empty()) {
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_quads.size() * sizeof(Quad)), m_quads.data(),
-                     GL_STREAM_DRAW);
-    }
     for (const Run& run : m_runs) {
         draw(run, area);
     }
@@ -147,8 +161,9 @@ void DrawQueue::draw(const Run& run, Size area) {
     if (!program || !program->use(area, seconds) || !(run.texture ? run.texture : m_white)->bind()) return;
 
     applyBlend(run.blend);
-    pointAttributesAt(run.firstQuad);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quadCount * std::size(kQuadTriangles)),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(run.quads.size() * sizeof(Quad)), run.quads.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quads.size() * std::size(kQuadTriangles)),
                    GL_UNSIGNED_SHORT, nullptr);
     ++m_drawCallCount;
 }

@@ -10,6 +10,8 @@
 
 namespace orvell {
 
+Rect boundsOf(const Quad& quad);
+
 /// Fills the bound target at once, as far as its scissor and colour mask allow.
 void clearTarget(Rgba color);
 
@@ -17,6 +19,8 @@ class DrawQueue {
 public:
     DrawQueue();
 
+    /// The quad joins an earlier run of its material if it overlaps nothing in the runs since. The picture is
+    /// the same as if all were drawn in the order given.
     void add(const Material& material, const Quad& quad);
     /// Drops what waits. The next flush starts by filling the target with `background`, if there is one.
     void restart(std::optional<Rgba> background);
@@ -34,14 +38,13 @@ private:
         RefPtr<Texture> texture;
         RefPtr<ShaderProgram> program;
         BlendMode blend;
-        std::size_t firstQuad;
-        std::size_t quadCount;
+        std::vector<Quad> quads;
     };
 
+    Run* findRunToJoin(const Material& material, const Quad& quad);
     const ShaderProgram* programFor(const Run& run) const;
     void draw(const Run& run, Size area);
 
-    std::vector<Quad> m_quads;
     std::vector<Run> m_runs;
     std::optional<Rgba> m_background;
     bool m_testsAlpha = false;

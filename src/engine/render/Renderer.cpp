@@ -39,14 +39,6 @@ Rect upsideDown(const Rect& rect) {
     return {rect.x, rect.maxY(), rect.width, -rect.height};
 }
 
-Rect boundsOf(const Quad& quad) {
-    const auto [left, right] =
-        std::minmax({quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
-    const auto [bottom, top] =
-        std::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
-    return {left, bottom, right - left, top - bottom};
-}
-
 bool isUpright(const Affine& transform) {
     return transform.xAxis.y == 0 && transform.yAxis.x == 0;
 }

@@ -1,4 +1,4 @@
-// Draws quads with OpenGL ES 2, in the order given and in as few calls as that order allows.
+// Draws quads with OpenGL ES 2, as if in the order given and in as few calls as that allows.
 #pragma once
 
 #include <functional>

@@ -30,18 +30,6 @@ void fitToDisplay(SDL_Window* window) {
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
-std::unique_ptr<View> openWindow(const Options& options, const SurfaceFormat& format) {
-    // Small enough for any display, until the display's size is known.
-    const Size size = options.size.value_or(kPhoneFrame * 0.5f);
-    std::unique_ptr<View> view = View::createWindow(kWindowTitle, size, format);
-    if (!view) return nullptr;
-    // The frame keeps the phone's shape whatever the window's is.
-    view->setFrameSize(kPhoneFrame);
-    if (!options.size) fitToDisplay(view->window());
-    if (const auto icon = decodePicture(files::readResource("icon.png").value_or(""))) view->setIcon(*icon);
-    return view;
-}
-
 /// A finger cannot leave a phone's screen, so a drag that leaves the picture stays at its edge.
 void sendTouch(TouchPhase phase, int x, int y) {
     const Vec2 point = director().view()->windowToDesign({static_cast<float>(x), static_cast<float>(y)});
@@ -84,6 +72,7 @@ void handleEvent(DesktopHost& host, const SDL_Event& event) {
 
 void runFrames(DesktopHost& host) {
     FrameClock clock;
+    bool hasShownFrame = false;
     while (!director().hasEnded()) {
         std::this_thread::sleep_until(clock.nextStep());
         for (SDL_Event event; SDL_PollEvent(&event);) {
@@ -95,10 +84,23 @@ void runFrames(DesktopHost& host) {
         if (!director().isAnimating()) continue;
         director().draw();
         director().view()->present();
+        if (!std::exchange(hasShownFrame, true)) logInfo("%s", kFirstFrameNote);
     }
 }
 
 }  // namespace
+
+std::unique_ptr<View> openWindow(const Options& options, const SurfaceFormat& format) {
+    // Small enough for any display, until the display's size is known.
+    const Size size = options.size.value_or(kPhoneFrame * 0.5f);
+    std::unique_ptr<View> view = View::createWindow(kWindowTitle, size, format);
+    if (!view) return nullptr;
+    // The frame keeps the phone's shape whatever the window's is.
+    view->setFrameSize(kPhoneFrame);
+    if (!options.size) fitToDisplay(view->window());
+    if (const auto icon = decodePicture(files::readResource("icon.png").value_or(""))) view->setIcon(*icon);
+    return view;
+}
 
 int playInWindow(const Options& options) {
     // The click that brings the window forward is also a shot.

@@ -109,6 +109,21 @@ TEST_F(RendererTest, AThousandSpritesOfOneSheetAreOneDrawCall) {
     EXPECT_EQ(pixelAt({699, 1199}), kRed);
 }
 
+TEST_F(RendererTest, AQuadJoinsAnEarlierCallOnlyWhenNothingComesBetween) {
+    Texture* red = Texture::create(solidBitmap(100, 100, kRed));
+    Texture* blue = Texture::create(solidBitmap(20, 20, kBlue));
+    for (const float x : {100.f, 300.f, 500.f}) {
+        show(Sprite::createWithTexture(red), {x, 100});
+        show(Sprite::createWithTexture(blue), {x, 100});
+    }
+    EXPECT_EQ(drawCalls(), 2);
+    EXPECT_EQ(pixelAt({500, 100}), kBlue);
+
+    show(Sprite::createWithTexture(red), {100, 100});
+    EXPECT_EQ(drawCalls(), 3);
+    EXPECT_EQ(pixelAt({100, 100}), kRed);
+}
+
 TEST_F(RendererTest, AnOpaqueBackgroundSavesDrawingWhatItHides) {
     show(square(kRed), {50, 50});
     Sprite* background = show(spriteOf(solidBitmap(720, 1280, kBlue)), {360, 640});
