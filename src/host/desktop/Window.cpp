@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/GameApp.h"
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/render/PictureCodec.h"
