@@ -76,7 +76,7 @@ bool VarList::init() {
     setCross_ImgUrl("", 0);
     setCross_Link("", 0);
     for (int product = 0; product < kShopProductCount; ++product) {
-        const ShopProduct& defaults = kShopProducts[product];
+        const ShopProduct& defaults = SHOP_PRODUCT[product];
         setShop_ItemCnt(product, defaults.rubies);
         setShop_ItemPrice(product, defaults.price);
         setShop_ItemFireCnt(product, defaults.items);

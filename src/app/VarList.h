@@ -57,7 +57,7 @@ public:
     /// Stores every "OA" as "00".
     void setCross_Link(std::string link, int index);
 
-    // --- Store products, by their index in kShopProducts
+    // --- Store products, by their index in SHOP_PRODUCT
 
     /// The rubies that a product gives.
     int getShop_ItemCnt(int product) const;

@@ -18,8 +18,8 @@ using testing::HasSubstr;
 const std::string kGame = ORVELL_BUILD_DIR "/orvell-cascade";
 
 void expectOneLineOfComplaint(std::vector<std::string> options, const std::string& advice) {
-    options.insert(options.begin(), {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
-                                     "XDG_RUNTIME_DIR=/nonexistent", kGame});
+    options.insert(options.begin(), {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "-u",
+                                     "XDG_RUNTIME_DIR", kGame});
     Process game(options);
     EXPECT_THAT(game.wait(), testing::AnyOf(1, 2)) << advice;
     EXPECT_THAT(game.log(), HasSubstr(advice));
@@ -37,7 +37,7 @@ TEST(Program, SaysInOneLineWhyItCannotRun) {
     expectOneLineOfComplaint({"--room", "nowhere:70000"}, "HOST:PORT");
     expectOneLineOfComplaint({"--data-dir", data, "--config", misspelt}, "rewardHots");
     expectOneLineOfComplaint({"--data-dir", notAFolder}, "--data-dir");
-    expectOneLineOfComplaint({"--data-dir", data}, "no display");
+    expectOneLineOfComplaint({"--data-dir", data}, "a display");
 
     const Driver firstCopy;
     expectOneLineOfComplaint({"--data-dir", firstCopy.data().path()}, "--data-dir");

@@ -11,7 +11,7 @@ namespace orvell {
 void AppManager::requestItemPriceData() {
     Json::Value command = makeCommand("reqitemprice");
     command["pidscnt"] = kShopProductCount;
-    for (const ShopProduct& product : kShopProducts) {
+    for (const ShopProduct& product : SHOP_PRODUCT) {
         command["pids"].append(Json::objectValue)["pid"] = product.id;
     }
     qvPlayGameMessage(command);
@@ -23,7 +23,7 @@ void AppManager::setItemPriceData(const std::string& text) {
     if (!prices) return;
     for (int product = 0; product < kShopProductCount; ++product) {
         VarList::getInstance()->setShop_ItemPriceString(product,
-                                                        json::getText(*prices, kShopProducts[product].id));
+                                                        json::getText(*prices, SHOP_PRODUCT[product].id));
     }
 }
 

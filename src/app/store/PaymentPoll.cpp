@@ -17,7 +17,7 @@ bool isProduct(int product) {
 
 std::optional<int> findProduct(const std::string& id) {
     for (int product = 0; product < kShopProductCount; ++product) {
-        if (qvutils::iequals(id, kShopProducts[product].id)) return product;
+        if (qvutils::iequals(id, SHOP_PRODUCT[product].id)) return product;
     }
     return std::nullopt;
 }
@@ -59,7 +59,7 @@ void settle(const PaymentResult& payment) {
 }  // namespace
 
 void startPurchase(int product) {
-    if (isProduct(product)) purchase("", kShopProducts[product].id, kShopProducts[product].price);
+    if (isProduct(product)) purchase("", SHOP_PRODUCT[product].id, SHOP_PRODUCT[product].price);
 }
 
 PaymentPoll pollPayment() {

@@ -16,7 +16,7 @@ struct ShopProduct {
 };
 
 /// A product's index here is its number everywhere: price texts, credits and buy buttons.
-constexpr std::array<ShopProduct, 8> kShopProducts{{
+constexpr std::array<ShopProduct, 8> SHOP_PRODUCT{{
     {"pelmorad2_ruby_3000", 3000, 300, 0},
     {"pelmorad2_ruby_5000", 5000, 500, 0},
     {"pelmorad2_ruby_10000", 10000, 1100, 0},
@@ -26,6 +26,6 @@ constexpr std::array<ShopProduct, 8> kShopProducts{{
     {"pelmorad2_rpack_50000", 50000, 5000, 15},
     {"pelmorad2_rpack_100000", 100000, 12000, 35},
 }};
-constexpr int kShopProductCount = static_cast<int>(kShopProducts.size());
+constexpr int kShopProductCount = static_cast<int>(SHOP_PRODUCT.size());
 
 }  // namespace orvell

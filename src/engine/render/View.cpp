@@ -61,7 +61,8 @@ Rect letterbox(Size content, Size surface) {
 std::unique_ptr<View> View::createWindow(const std::string& title, Size size, SurfaceFormat format) {
     std::unique_ptr<View> view(new View(size, false));
     if (view->open(title, format)) return view;
-    logError("cannot open a window (%s); run the game on a desktop with OpenGL ES 2", SDL_GetError());
+    logError("cannot open a window (%s); run the game where there is a display with OpenGL ES 2",
+             SDL_GetError());
     return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <thread>
 
 #include "app/GameApp.h"
@@ -106,6 +107,8 @@ std::unique_ptr<View> openWindow(const Options& options, const SurfaceFormat& fo
 int playInWindow(const Options& options) {
     // The click that brings the window forward is also a shot.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Wayland cannot work without this folder, and trying it prints a complaint of its own.
+    if (!std::getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     const HostHooks hooks{
         .openBrowser = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }};
     const std::unique_ptr<DesktopHost> host = DesktopHost::launch(
