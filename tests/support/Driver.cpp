@@ -145,6 +145,20 @@ void Driver::kill() {
     m_process->wait();
 }
 
+std::vector<std::string> Driver::killDuring(const std::vector<std::string>& lines, std::chrono::microseconds delay) {
+    for (const std::string& line : lines) {
+        m_process->writeLine(line);
+    }
+    std::this_thread::sleep_for(delay);
+    kill();
+
+    std::vector<std::string> replies;
+    while (std::optional<std::string> reply = m_process->readLine()) {
+        replies.push_back(std::move(*reply));
+    }
+    return replies;
+}
+
 void Driver::relaunch() {
     quit();
     launch();

@@ -3,6 +3,7 @@
 
 #include <json/writer.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +28,7 @@ public:
     ~Driver();
 
     const TempDir& data() const { return m_data; }
+    pid_t processId() const { return m_process->id(); }
     std::string log() const { return m_process->log(); }
 
     /// The reply, whether it is "ok" or not.
@@ -56,6 +58,8 @@ public:
     void quit();
     /// Ends the process with SIGKILL.
     void kill();
+    /// The same, `delay` after sending all of `lines`. Gives the replies that came in time.
+    std::vector<std::string> killDuring(const std::vector<std::string>& lines, std::chrono::microseconds delay);
     /// Quits if still running, then launches again on the same folder with the same options.
     void relaunch();
 

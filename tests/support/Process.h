@@ -25,6 +25,7 @@ public:
     /// Nothing once the process has closed its output.
     std::optional<std::string> readLine();
 
+    pid_t id() const { return m_pid; }
     void signal(int number);
     /// Closes the input and waits: the exit code, or 128 plus the signal that ended it.
     int wait();

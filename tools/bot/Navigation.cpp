@@ -3,6 +3,11 @@
 #include "app/AppManager.h"
 #include "app/LoadingLayer.h"
 #include "engine/scene/Director.h"
+#include "frontend/launch/AgreeScene.h"
+#include "frontend/launch/GdprScene.h"
+#include "frontend/launch/Logo.h"
+#include "frontend/menu/MenuScene.h"
+#include "frontend/promotion/MoreScene.h"
 #include "play/PlayScene.h"
 
 namespace orvell::bot {
@@ -39,6 +44,17 @@ QvLayer* currentScreen() {
 
 PlayScene* currentPlayScreen() {
     return dynamic_cast<PlayScene*>(currentScreen());
+}
+
+const char* nameOfCurrentScreen() {
+    QvLayer* screen = currentScreen();
+    if (dynamic_cast<AgreeScene*>(screen)) return "agree";
+    if (dynamic_cast<GdprScene*>(screen)) return "consent";
+    if (dynamic_cast<Logo*>(screen)) return "logo";
+    if (dynamic_cast<MenuScene*>(screen)) return "menu";
+    if (dynamic_cast<PlayScene*>(screen)) return "play";
+    if (dynamic_cast<MoreScene*>(screen)) return "more";
+    return "";
 }
 
 int stageCount(GAME_MODE mode) {

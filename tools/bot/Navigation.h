@@ -19,6 +19,8 @@ using Stepper = std::function<void()>;
 QvLayer* currentScreen();
 /// Null on any other screen.
 PlayScene* currentPlayScreen();
+/// "agree", "consent", "logo", "menu", "play" or "more".
+const char* nameOfCurrentScreen();
 
 /// How many stages or maps the mode has.
 int stageCount(GAME_MODE mode);

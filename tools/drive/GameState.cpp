@@ -7,27 +7,12 @@
 #include "engine/io/Files.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
-#include "frontend/launch/AgreeScene.h"
-#include "frontend/launch/GdprScene.h"
-#include "frontend/launch/Logo.h"
-#include "frontend/menu/MenuScene.h"
-#include "frontend/promotion/MoreScene.h"
 #include "gameplay/StageSolver.h"
 #include "play/PlayScene.h"
 #include "toolkit/ui/TiledSprite.h"
 
 namespace orvell::drive {
 namespace {
-
-const char* nameOf(QvLayer* screen) {
-    if (dynamic_cast<AgreeScene*>(screen)) return "agree";
-    if (dynamic_cast<GdprScene*>(screen)) return "consent";
-    if (dynamic_cast<Logo*>(screen)) return "logo";
-    if (dynamic_cast<MenuScene*>(screen)) return "menu";
-    if (dynamic_cast<PlayScene*>(screen)) return "play";
-    if (dynamic_cast<MoreScene*>(screen)) return "more";
-    return "";
-}
 
 /// A popup's own popups count too.
 int countPopups(const QvLayer* layer) {
@@ -104,7 +89,7 @@ Json::Value describePlay(const PlayScene& screen) {
 
 Json::Value describeGame() {
     Json::Value value;
-    value["screen"] = nameOf(bot::currentScreen());
+    value["screen"] = bot::nameOfCurrentScreen();
     value["fading"] = director().isChangingScene();
     value["popups"] = countPopups(bot::currentScreen());
     value["missing"] = Json::arrayValue;

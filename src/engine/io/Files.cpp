@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -31,7 +32,10 @@ struct Locations {
     std::set<std::string> missing;
 };
 
+constexpr const char* kTemporaryPrefix = ".writing-";
+
 std::mutex g_mutex;
+std::atomic<int> g_failedWrites = 0;
 
 /// Never destroyed: a host's threads may still ask while the process exits.
 Locations& locations() {
@@ -119,7 +123,7 @@ bool writeAll(int file, std::string_view bytes) {
 int writeThenRename(const std::string& path, std::string_view contents) {
     if (path.empty() || containsNul(path)) return ENOENT;
 
-    std::string temporary = fs::path(path).replace_filename(".writing-XXXXXX").string();
+    std::string temporary = fs::path(path).replace_filename(kTemporaryPrefix).string() + "XXXXXX";
     const FileDescriptor file(mkostemp(temporary.data(), O_CLOEXEC));
     if (!file.isOpen()) return errno;
     if (writeAll(file, contents) && fsync(file) == 0 && std::rename(temporary.c_str(), path.c_str()) == 0) {
@@ -248,10 +252,22 @@ std::optional<std::string> read(const std::string& path) {
 bool replace(const std::string& path, std::string_view contents) {
     if (const int error = writeThenRename(path, contents)) {
         logError("Cannot write %s: %s", path.c_str(), std::generic_category().message(error).c_str());
+        ++g_failedWrites;
         return false;
     }
     syncFolderOf(path);
     return true;
+}
+
+int failedWriteCount() {
+    return g_failedWrites;
+}
+
+void removeUnfinishedWrites() {
+    std::error_code error;
+    for (fs::directory_iterator entry(writableFolder(), error), end; entry != end; entry.increment(error)) {
+        if (entry->path().filename().string().starts_with(kTemporaryPrefix)) unlink(entry->path().c_str());
+    }
 }
 
 bool setAside(const std::string& path, const char* reason) {

@@ -53,6 +53,10 @@ bool exists(const std::string& path);
 std::optional<std::string> read(const std::string& path);
 /// Writes through a temporary file, a sync and a rename. On failure it logs, and the old file is intact.
 bool replace(const std::string& path, std::string_view contents);
+/// How often replace() has failed in this process, for a host that tells the player.
+int failedWriteCount();
+/// Deletes the temporary files that a killed process left in the writable folder. Nothing may be writing there.
+void removeUnfinishedWrites();
 /// Renames a file to "<path>.<reason>" (numbered if that is taken), so that writing anew loses nothing.
 /// `reason` is one word, which the log line gives too.
 bool setAside(const std::string& path, const char* reason = "damaged");

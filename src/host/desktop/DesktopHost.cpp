@@ -15,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "entry/GameScreens.h"
 #include "frontend/promotion/PromotionNatives.h"
+#include "host/desktop/services/Toast.h"
 
 namespace orvell {
 namespace {
@@ -110,12 +111,23 @@ bool DesktopHost::openDataFolder(const std::string& folder) {
                  folder.c_str());
         return false;
     }
+    files::removeUnfinishedWrites();
+    m_reportedWriteFailures = files::failedWriteCount();
     return true;
 }
 
 void DesktopHost::step() {
     m_services->gameService().step(!m_inBackground);
+    reportWriteFailures();
     director().step();
+}
+
+/// A player who starts the game from a desktop icon never sees the log.
+void DesktopHost::reportWriteFailures() {
+    const int failures = files::failedWriteCount();
+    if (std::exchange(m_reportedWriteFailures, failures) != failures) {
+        showToast(hostText("cannot_write"), ToastLength::Long);
+    }
 }
 
 void DesktopHost::enterBackground() {

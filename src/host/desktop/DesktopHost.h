@@ -40,12 +40,14 @@ private:
     DesktopHost() = default;
 
     bool openDataFolder(const std::string& folder);
+    void reportWriteFailures();
 
     std::unique_ptr<FolderLock> m_lock;
     std::unique_ptr<DesktopServices> m_services;
     /// Null until it has launched.
     Application* m_game = nullptr;
     bool m_inBackground = false;
+    int m_reportedWriteFailures = 0;
 };
 
 }  // namespace orvell

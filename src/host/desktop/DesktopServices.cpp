@@ -100,7 +100,8 @@ void DesktopServices::offerDevice(const Options& options) {
 
 void DesktopServices::offerStore() {
     offerAction("purchase", [this](const StaticCall& call) {
-        showToast(hostText(m_store.purchase(text(call, 1)) ? "test_store" : "cannot_write"));
+        // The host reports a payment that could not be written, as it does every failed write.
+        if (m_store.purchase(text(call, 1))) showToast(hostText("test_store"));
     });
     offerAction("confirmPayment",
                 [this](const StaticCall& call) { m_store.confirm(argument<int>(call, 0)); });
