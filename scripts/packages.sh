@@ -14,3 +14,6 @@ DEVELOP_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
     clang-format openssl xvfb xauth xdotool default-jdk-headless
 )
+
+# For scripts/stress.sh fuzz alone: libFuzzer comes with Clang.
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev llvm-14)

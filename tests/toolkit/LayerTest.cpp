@@ -111,6 +111,16 @@ TEST_F(LayerTest, DeferredRemovalsAreServedTogetherAndOnceEach) {
     EXPECT_EQ(switches(), "-+");
 }
 
+TEST_F(LayerTest, ADeferredRemovalIsNotLostWhenTheOwnerLeavesTheStageFirst) {
+    const RefPtr<QvLayer> owner = push(true);
+    showNotice(owner, "", nullptr)->OnClick_Hide_End();
+    m_screen->removeLayer(owner);
+    step(2);
+    m_screen->addLayer(owner, true, 0);
+    EXPECT_FALSE(owner->isUpLayerExistAndModal());
+    EXPECT_EQ(switches(), "-+");
+}
+
 TEST_F(LayerTest, AQuestionBlocksTheScreenUntilAButtonIsReleasedInside) {
     PopLayer* popup = showQuestion(m_screen, "Give|up?", note("yes"), note("no"));
     EXPECT_EQ(popup->getMessageLabel()->text(), "Give\nup?");

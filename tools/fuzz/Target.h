@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "monkey/Dice.h"
 #include "monkey/Playground.h"
 
 namespace orvell::fuzz {

@@ -53,14 +53,14 @@ void Monkey::play(int minutes) {
 }
 
 std::string Monkey::report() const {
-    std::string text = formatText("%7.1f minutes in all\n", 1.0 * m_game.stepCount() / kStepsPerMinute);
+    std::string text;
     for (const auto& [place, steps] : m_stepsByPlace) {
         text += formatText("%7.1f minutes: %s\n", 1.0 * steps / kStepsPerMinute, place.c_str());
     }
     for (const auto& [what, count] : m_tally) {
         text += formatText("%7d times: %s\n", count, what.c_str());
     }
-    return text;
+    return text + formatText("%7.1f minutes in all\n", 1.0 * m_game.stepCount() / kStepsPerMinute);
 }
 
 void Monkey::doOneAntic() {

@@ -43,6 +43,8 @@ bool QvLayer::init(Rgba color) {
 void QvLayer::onEnter() {
     ColorLayer::onEnter();
     m_bEntered = true;
+    // Leaving the stage stopped the timer, and a popup asks for its removal only once.
+    if (!m_removeList.empty()) removeLayerLaterTimer(0);
 }
 
 void QvLayer::onEnterTransitionDidFinish() {
