@@ -61,9 +61,10 @@ protected:
         return names;
     }
 
-    /// Buys a pack while writing is obstructed, and is killed. The game must have said that it could not save,
-    /// and afterwards the player has exactly what the store took payment for.
-    void buyWhileObstructed(const std::function<void(Driver&)>& obstruct, const std::function<void()>& clear) {
+    /// Buys a pack while writing is obstructed, and is killed. The game must have said that it could not
+    /// save, and afterwards the player has exactly what the store took payment for.
+    void buyWhileObstructed(const std::function<void(Driver&)>& obstruct,
+                            const std::function<void()>& clear) {
         Driver& game = openShop();
         buyPack(game);
         const std::string save = m_data.read("qvsave0.sav");
@@ -121,8 +122,9 @@ TEST_F(DurabilityTest, KillsWhileSavingAndBuyingLoseNothing) {
         ASSERT_EQ(packsCredited(), saved + pending);
         (saved == paid ? creditedTwice : paidButUncredited) += pending;
     }
-    std::printf("%d kills: %d in mid-write, %d between payment and credit, %d between credit and confirmation\n",
-                kills, inMidWrite, paidButUncredited, creditedTwice);
+    std::printf(
+        "%d kills: %d in mid-write, %d between payment and credit, %d between credit and confirmation\n",
+        kills, inMidWrite, paidButUncredited, creditedTwice);
 }
 
 TEST_F(DurabilityTest, WhatAKillLeftHalfWrittenIsClearedAway) {
@@ -156,7 +158,8 @@ TEST_F(DurabilityTest, WithRoomForThePaymentButNotForTheSaveThePaymentWaits) {
 
 TEST_F(DurabilityTest, AReadOnlyFolderLosesNothingAndIsReported) {
     // Without this capability, root's children are bound by permissions like anyone else.
-    if (geteuid() == 0 && prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE) != 0) GTEST_SKIP() << "root writes anywhere";
+    if (geteuid() == 0 && prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE) != 0)
+        GTEST_SKIP() << "root writes anywhere";
     const auto refuseLaunchThenAllowWriting = [&] {
         Process refused({ORVELL_BUILD_DIR "/orvell-drive", "--data-dir", m_data.path()});
         EXPECT_EQ(refused.wait(), EXIT_FAILURE);

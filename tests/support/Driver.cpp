@@ -145,7 +145,8 @@ void Driver::kill() {
     m_process->wait();
 }
 
-std::vector<std::string> Driver::killDuring(const std::vector<std::string>& lines, std::chrono::microseconds delay) {
+std::vector<std::string> Driver::killDuring(const std::vector<std::string>& lines,
+                                            std::chrono::microseconds delay) {
     for (const std::string& line : lines) {
         m_process->writeLine(line);
     }

@@ -59,7 +59,8 @@ public:
     /// Ends the process with SIGKILL.
     void kill();
     /// The same, `delay` after sending all of `lines`. Gives the replies that came in time.
-    std::vector<std::string> killDuring(const std::vector<std::string>& lines, std::chrono::microseconds delay);
+    std::vector<std::string> killDuring(const std::vector<std::string>& lines,
+                                        std::chrono::microseconds delay);
     /// Quits if still running, then launches again on the same folder with the same options.
     void relaunch();
 

@@ -9,6 +9,11 @@
 #include "engine/render/TextureCache.h"
 #include "support/HttpServer.h"
 
+/// The test server's library is not built with the sanitizer, which therefore misses its synchronisation.
+extern "C" [[gnu::visibility("default")]] const char* __tsan_default_suppressions() {
+    return "called_from_lib:libcpp-httplib.so";
+}
+
 namespace orvell::test {
 namespace {
 
@@ -47,7 +52,8 @@ TEST_F(ThreadsTest, EventsOfManyThreadsAllArriveInTheirSendersOrder) {
         }
     });
     constexpr int kTotal = kSenders * kJobs;
-    EXPECT_TRUE(stepUntil([&] { return listener.count == kTotal && appManager().m_pendingReward == kTotal; }));
+    EXPECT_TRUE(
+        stepUntil([&] { return listener.count == kTotal && appManager().m_pendingReward == kTotal; }));
     for (const std::vector<int>& numbers : listener.bySender) {
         EXPECT_TRUE(std::ranges::is_sorted(numbers));
     }
@@ -81,7 +87,9 @@ TEST_F(ThreadsTest, PicturesLoadInTheBackgroundBesideOnesLoadedAtOnce) {
         writePicture(nameOf(job), solidBitmap(job + 1, 64, kRed));
     }
     const auto loadAll = [&] {
-        const auto onLoaded = [&](Texture* texture) { widths.push_back(texture ? static_cast<int>(texture->size().width) : 0); };
+        const auto onLoaded = [&](Texture* texture) {
+            widths.push_back(texture ? static_cast<int>(texture->size().width) : 0);
+        };
         for (int job = 0; job < kJobs; ++job) {
             textureCache().loadInBackground(nameOf(job), {scene(), onLoaded});
             if (job % 3 == 0) textureCache().load(nameOf(job));

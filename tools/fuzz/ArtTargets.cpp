@@ -47,8 +47,9 @@ class SheetsTarget : public ArtTarget {
 public:
     std::vector<std::string> seeds() override {
         const Bitmap tile = Bitmap::blank(5, 3);
-        return {packaged("logo.plist"),  packaged("cross.plist"),      packaged("fonts/num1.fnt"),
-                encodePng(tile),         packaged("country/fr.webp"),  packaged("gdpr/loading.webp"),
+        return {packaged("logo.plist"),        packaged("cross.plist"),
+                packaged("fonts/num1.fnt"),    encodePng(tile),
+                packaged("country/fr.webp"),   packaged("gdpr/loading.webp"),
                 encodeTextureArchive(tile, {})};
     }
 

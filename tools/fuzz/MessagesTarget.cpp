@@ -4,6 +4,7 @@
 #include "app/AppManager.h"
 #include "app/bridge/Natives.h"
 #include "bot/Navigation.h"
+#include "engine/core/Log.h"
 #include "fuzz/Target.h"
 #include "host/desktop/services/ServiceEvents.h"
 
@@ -33,7 +34,7 @@ E{"cmd":"googlelogout","ret_code":"0"}
 constexpr const char* kLobbyLines = R"(R{"setdatacom":"createroom"}
 R{"setdatacom":"setopp","name":"Robin"}
 P{"cmd":"sendmydata","realname":"Robin","id":"2","parid":"p_2"}
-P{"cmd":"sendsavedata","ver":1,"win":0,"lose":99999,"country":"KR"}
+P{"cmd":"sendsavedata","ver":1,"win":%d,"lose":99999,"country":"KR"}
 P{"cmd":"sendsavedata_a"}
 W
 P{"cmd":"mg_int","map1":1}
@@ -49,7 +50,9 @@ W
 P{"cmd":"mg_rty"}
 P{"cmd":"sendsavedata","ver":1,"win":4,"lose":2}
 T1
-R{"setdatacom":"oppout"}
+)",
+    R"(R{"setdatacom":"oppout"}
+E{"cmd":"onerror","rmsg":"7"}
 )",
     R"(P{"cmd":"mg_gvup"}
 B
@@ -76,7 +79,9 @@ public:
     std::vector<std::string> seeds() override {
         std::vector<std::string> seeds;
         for (char place = 0; place < kPlaceCount; ++place) {
-            const std::string start = place + std::string(place <= kLobby ? kLobbyLines : "W\n");
+            // With fewer wins the opponent leads.
+            const int wins = place == kMenu ? 0 : 99999;
+            const std::string start = place + (place <= kLobby ? formatText(kLobbyLines, wins) : "W\n");
             seeds.push_back(place + std::string(kServiceLines));
             for (const char* lines : kRoundLines) {
                 seeds.push_back(start + lines);
@@ -107,7 +112,9 @@ private:
         switch (takeChoice(line, 256)) {
             case 'E': natives::NativeQvPlayGameMessageEnd(std::string(line)); break;
             case 'R': natives::NativeQvPlayGameMessageEnd(roomEvent(line)); break;
-            case 'P': natives::NativeQvPlayGameMessageEnd(service_events::peerMessage(std::string(line))); break;
+            case 'P':
+                natives::NativeQvPlayGameMessageEnd(service_events::peerMessage(std::string(line)));
+                break;
             case 'W': game().wait(kWaitSeconds); break;
             case 'B': game().pressBack(); break;
             case 'T':

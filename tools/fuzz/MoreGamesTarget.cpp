@@ -11,7 +11,8 @@
 namespace orvell::fuzz {
 namespace {
 
-/// The game fetches whatever a description names. Behind a proxy that is not there, nothing is even looked up.
+/// The game fetches whatever a description names. Behind a proxy that is not there, nothing is even looked
+/// up.
 void cutOffTheNetwork() {
     for (const char* name : {"http_proxy", "https_proxy", "all_proxy"}) {
         setenv(name, "http://127.0.0.1:1", 1);

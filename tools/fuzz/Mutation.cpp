@@ -8,12 +8,24 @@ namespace {
 
 using monkey::Dice;
 
-constexpr const char* kNumbers[] = {
-    "0",     "1",          "2",           "-1",         "7",     "0.5",  "5000",
-    "65536", "2147483647", "-2147483648", "4294967296", "1e-30", "3e38", "-1e300",
-    "9223372036854775807", "-9223372036854775808"};
-constexpr const char* kValues[] = {
-    "null", "true", "[]", "{}", "[[]]", "7", R"("")", R"("%s%n")", R"("../../x")", R"("\u0000|")", "\"\xff\xc3\""};
+constexpr const char* kNumbers[] = {"0",
+                                    "1",
+                                    "2",
+                                    "-1",
+                                    "7",
+                                    "0.5",
+                                    "5000",
+                                    "65536",
+                                    "2147483647",
+                                    "-2147483648",
+                                    "4294967296",
+                                    "1e-30",
+                                    "3e38",
+                                    "-1e300",
+                                    "9223372036854775807",
+                                    "-9223372036854775808"};
+constexpr const char* kValues[] = {"null",  "true",      "[]",           "{}",           "[[]]",        "7",
+                                   R"("")", R"("%s%n")", R"("../../x")", R"("\u0000|")", "\"\xff\xc3\""};
 constexpr std::uint16_t kWords[] = {0, 1, 2, 3, 6, 100, 255, 720, 1280, 0x7fff, 0x8000, 0xffff};
 
 void replaceNumber(std::string& text, std::size_t from, Dice& dice) {

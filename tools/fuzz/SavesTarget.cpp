@@ -3,6 +3,7 @@
 
 #include "app/AppManager.h"
 #include "bot/Bot.h"
+#include "engine/scene/Director.h"
 #include "fuzz/Target.h"
 #include "gameplay/StageSolver.h"
 #include "play/PlayScene.h"
@@ -11,6 +12,7 @@ namespace orvell::fuzz {
 namespace {
 
 constexpr int kSavesPerGame = 8;
+constexpr int kGamesPerLaunch = 8;
 constexpr int kRoundEndSeconds = 8;
 
 /// What the game writes, it must be able to read.
@@ -63,16 +65,22 @@ public:
     }
 
 private:
-    /// Decides a round, which counts and pays, and builds a menu, which takes the daily login.
+    /// Decides a round, which counts and pays, and builds a menu, which takes the daily login. Sometimes
+    /// the game is launched on the files first.
     void liveWith(std::string_view text, bool isSave) {
         AppManager& app = appManager();
         app.m_singleStageCnt = app.m_singleStageFileCnt;
         app.initSaveData();
         isSave ? void(app.m_saveData->setData(text)) : void(app.m_saveInfoData->setData(text));
         app.saveSaveData();
+        app.saveSaveDataInfo();
         app.m_bLoginChecked = false;
 
         monkey::Dice dice(std::hash<std::string_view>()(text));
+        if (dice.oneIn(kGamesPerLaunch)) {
+            director().end();
+            goToMenu();
+        }
         const auto mode = static_cast<GAME_MODE>(dice.below(SaveData::kModeCount));
         const auto step = [this] { game().step(); };
         bot::openPlayScreen(mode, 0, step);

@@ -108,6 +108,7 @@ void Monkey::startAnyGame() {
         }
     }
     bot::openPlayScreen(mode, index, [this] { m_game.step(); });
+    if (m_dice.oneIn(2)) letTheBotPlay();
 }
 
 Vec2 Monkey::anyPoint() {
@@ -166,7 +167,7 @@ void Monkey::lookAway() {
 
 void Monkey::letTheBotPlay() {
     if (!bot::currentPlayScreen()) return;
-    const long long steps = m_dice.between(5, 120) * kStepsPerSecond;
+    const long long steps = m_dice.between(5, 180) * kStepsPerSecond;
     const bot::Outcome outcome = bot::Bot(m_dice.roll()).play(steps, [this] { m_game.step(); });
     ++m_tally[std::string("bot: ") + bot::nameOf(outcome)];
 }

@@ -30,7 +30,8 @@ std::string prepareMoreGames() {
 
 void deliverMoreGames(const std::string& description) {
     MoreManager& manager = *MoreManager::getInstance();
-    manager.connect_cdn(QUOR_OS::Android, QUOR_IMGTYPE::Png, QUOR_SCREEN::Column, "this.game", "US", "", false);
+    manager.connect_cdn(QUOR_OS::Android, QUOR_IMGTYPE::Png, QUOR_SCREEN::Column, "this.game", "US", "",
+                        false);
     manager.setMoreJson(description);
 }
 

@@ -34,8 +34,15 @@ private:
     Report m_report;
 };
 
-class QVPauseThread final : public ReportingThread {};
-class QVStartThread final : public ReportingThread {};
+class QVPauseThread final : public ReportingThread {
+public:
+    ~QVPauseThread() override { Close(); }
+};
+
+class QVStartThread final : public ReportingThread {
+public:
+    ~QVStartThread() override { Close(); }
+};
 
 /// Tells the overlay whether its sheets have arrived. It reads the frame cache, so the engine's thread must
 /// wait for it.

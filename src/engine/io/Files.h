@@ -55,7 +55,8 @@ std::optional<std::string> read(const std::string& path);
 bool replace(const std::string& path, std::string_view contents);
 /// How often replace() has failed in this process, for a host that tells the player.
 int failedWriteCount();
-/// Deletes the temporary files that a killed process left in the writable folder. Nothing may be writing there.
+/// Deletes the temporary files that a killed process left in the writable folder. Nothing may be writing
+/// there.
 void removeUnfinishedWrites();
 /// Renames a file to "<path>.<reason>" (numbered if that is taken), so that writing anew loses nothing.
 /// `reason` is one word, which the log line gives too.

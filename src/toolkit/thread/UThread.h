@@ -24,7 +24,8 @@ public:
     UThread() = default;
     UThread(const UThread&) = delete;
     UThread& operator=(const UThread&) = delete;
-    /// Closes. A subclass whose body uses its own members calls Close in its own destructor.
+    /// Closes. The most derived class calls Close in its own destructor too, because by the time this one
+    /// runs the object is no longer what its thread takes it for.
     virtual ~UThread();
 
     /// Counts as it stands at the start.
