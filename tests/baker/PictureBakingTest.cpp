@@ -40,9 +40,7 @@ protected:
         run(name, "pictures", {name + ".xml"});
     }
 
-    Bitmap loosePicture(const std::string& name) const {
-        return decodeWebp(m_folder.read("out/" + name), name);
-    }
+    Bitmap loosePicture(const std::string& name) const { return readImage(m_folder.pathOf("out/" + name)); }
 
     test::TempDir m_folder;
 };
@@ -122,6 +120,9 @@ TEST_F(PictureBakingTest, BrokenSourcesAreNamedWithTheirLine) {
         {inPicture(R"(<caption key="stop"/>)"), "stop"},
         {inPicture(R"(<caption key="go"/>)"), "lang"},
         {inPicture(R"(<caption text="Far too long" width="3"/>)"), "does not fit"},
+        {inPicture(R"(<caption text="Go" widht="3"/>)"), "no attribute widht"},
+        {inPicture(R"x(<rect fill="url(#golt)"/>)x"), "golt"},
+        {R"(<picture name="a.webp" width="9" height="9" shet="menu"/>)", "no attribute shet"},
         {R"(<template name="t"><t/></template><t/>)", "uses itself"},
         {R"(<template name="t"/><t size="1"/>)", "no parameter size"},
         {R"(<picture name="a.webp" width="5000" height="1"/>)", "4096"},
@@ -152,6 +153,30 @@ TEST_F(PictureBakingTest, SheetsGatherTheFramesOfSeveralStepsAndFollowChanges) {
 
     bake("b", square("one", "#00f"));
     EXPECT_THAT(packed, ThrowsMessage<BakeError>(HasSubstr("two frames named one")));
+}
+
+TEST_F(PictureBakingTest, SweepingDeletesWhatNoStepMakesAnyMore) {
+    const auto dot = [](const std::string& name) {
+        return R"(<picture width="1" height="1" name=")" + name + R"("/>)";
+    };
+    bake("a", dot("kept.webp") + dot("moved.webp") + dot("dropped.webp"));
+    bake("retired", dot("old/dot.webp"));
+    bake("b", dot("moved.webp"));
+    EXPECT_THAT(
+        [&] {
+            run("sweep", "sweep", {"a", "b"});
+        },
+        ThrowsMessage<BakeError>(HasSubstr("moved.webp: is made by both a and b")));
+
+    bake("a", dot("kept.webp"));
+    run("sweep", "sweep", {"a", "b"});
+    EXPECT_TRUE(m_folder.has("out/gfx/game/small/kept.webp"));
+    EXPECT_TRUE(m_folder.has("out/gfx/game/small/moved.webp"));
+    EXPECT_FALSE(m_folder.has("out/gfx/game/small/dropped.webp"));
+    EXPECT_FALSE(m_folder.has("out/gfx/game/small/old"));
+
+    EXPECT_THAT([&] { bake("a", dot("twin.webp") + dot("twin.webp")); },
+                ThrowsMessage<BakeError>(HasSubstr("twin.webp: is made twice")));
 }
 
 TEST(AtlasTest, FramesAreWholeAndSurroundedByTheirOwnEdge) {

@@ -45,6 +45,7 @@ TEST(SoundBakingTest, BrokenScoresAreNamedAndNotWritten) {
         {R"("instrument": "bell", "notes": "A4:4 | A4:3 |")", "falls inside bar 2"},
         {R"("instrument": "bell", "notes": "@chorus")", "\"chorus\" is no phrase"},
         {R"("instrument": "bell", "notes": "@round")", "contains itself"},
+        {R"("instrument": "bell", "notes": "A4", "gian": -3)", "\"gian\" is misspelt"},
         {R"("instrument": "bell", "notes": "-")", "is silent"},
         {R"("instrument": "bell", "notes": "A4")", "would clip", "-2"},
     };

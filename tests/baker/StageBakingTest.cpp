@@ -56,6 +56,8 @@ TEST(Curve, MistakesAreReportedWithTheirLine) {
         {"<table count='1'><stage number='2' speed='5'/></table>", "no such stage"},
         {"<table count='2'><stage number='1' track='a'/><stage number='2' track='a'/></table>",
          "the stage before"},
+        {"<table count='1'><stage number='1'/><stage number='1' speed='5'/></table>", "listed twice"},
+        {"<table count='1'><stag number='1'/></table>", "<stag>"},
         {"<shape name='c' speed='5'/>", "no such shape"},
     };
     for (const auto& [rest, problem] : cases) {

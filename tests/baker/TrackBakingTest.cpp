@@ -53,6 +53,8 @@ TEST(Shapes, ABrokenOneIsReportedWithItsLine) {
         {"<shape launcher='1 1'><track>90 200, 90 250</track></shape>", "too short"},
         {"<shape launcher='1'><track>90 200, 90 900</track></shape>", "is not x and y"},
         {"<shape launcher='1 1' also='bent'><track>90 200, 90 900</track></shape>", "no such variant"},
+        {"<shape launcher='1 1'><track rond='9'>90 200, 90 900</track></shape>", "no attribute rond"},
+        {"<shape launcher='1 1'><track>90 200, 90 900</track><tunel/></shape>", "<tunel>"},
         {"<shape launcher='1 1'/>", "one track or two"},
     };
     for (const auto& [shape, problem] : cases) {

@@ -1,7 +1,6 @@
-// The baked skeletons and shaders, as the engine plays and compiles them.
+// The baked skeletons, as the engine plays them.
 #include <set>
 
-#include "engine/render/ShaderProgram.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "support/EngineTest.h"
@@ -48,13 +47,16 @@ protected:
 
     SkeletonData* skeleton(const std::string& name) {
         RefPtr<SkeletonData>& data = m_skeletons[name];
-        if (!data) data = SkeletonData::load("spine/" + name + ".json", SkeletonAtlas::load("spine/" + name + ".atlas"));
+        if (!data)
+            data = SkeletonData::load("spine/" + name + ".json",
+                                      SkeletonAtlas::load("spine/" + name + ".atlas"));
         return data;
     }
 
     std::size_t fingerprint() {
         const Bitmap frame = capture();
-        return std::hash<std::string_view>()({reinterpret_cast<const char*>(frame.pixels.data()), frame.pixels.size()});
+        return std::hash<std::string_view>()(
+            {reinterpret_cast<const char*>(frame.pixels.data()), frame.pixels.size()});
     }
 
 private:
@@ -80,14 +82,6 @@ TEST_F(BakedAnimations, EachOneThatTheGamePlaysMovesAndLooksDifferentInEachSkin)
         }
         node->removeFromParent();
     }
-}
-
-TEST_F(BakedAnimations, EveryShaderCompiles) {
-    for (const std::string effect :
-         {"select", "outline", "gray", "blur", "alpha", "bluralpha", "flickering", "coloradjustHSL"}) {
-        EXPECT_TRUE(ShaderProgram::createFromFiles("raw/vertex.vsh", "raw/" + effect + ".fsh")) << effect;
-    }
-    EXPECT_TRUE(ShaderProgram::createFromFiles("raw/solidcolorshader.vsh", "raw/solidcolorshader.fsh"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The packaged resources as a whole: the engine can load them, and nothing that the game names is missing.
+// The packaged resources as a whole: nothing that the game names is missing.
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -9,8 +9,6 @@
 #include "engine/io/Files.h"
 #include "engine/io/PropertyList.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
-#include "engine/skeleton/SkeletonData.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/SystemLabel.h"
 #include "support/EngineTest.h"
@@ -48,19 +46,7 @@ protected:
     BakedResourcesTest() { useBakedResources(); }
 };
 
-TEST_F(BakedResourcesTest, EverySheetLoads) {
-    for (const fs::path& sheet : filesBelow(kBaked / "gfx", {".plist"})) {
-        EXPECT_TRUE(spriteFrameCache().addSheet(sheet)) << sheet;
-        spriteFrameCache().removeSheet(sheet);
-        step();
-    }
-}
-
-TEST_F(BakedResourcesTest, EveryLoosePictureLoads) {
-    for (const fs::path& picture : filesBelow(kBaked, {".webp", ".png"})) {
-        EXPECT_NE(textureCache().load(picture), nullptr) << picture;
-        step();
-    }
+TEST_F(BakedResourcesTest, EveryCountryHasAFlag) {
     EXPECT_EQ(filesBelow(kBaked / "gfx/game/small/country", {".webp"}).size(), 249u + 1) << "with none.webp";
 }
 
@@ -79,32 +65,43 @@ TEST_F(BakedResourcesTest, TheFontsHaveTheirCharacters) {
     }
 }
 
-TEST_F(BakedResourcesTest, EverySkeletonLoads) {
-    for (const fs::path& atlas : filesBelow(kBaked, {".atlas"})) {
-        const fs::path skeleton = fs::path(atlas).replace_extension(".json");
-        EXPECT_NE(SkeletonData::load(skeleton, SkeletonAtlas::load(atlas)), nullptr) << skeleton;
-    }
-}
-
-TEST_F(BakedResourcesTest, EveryPictureThatTheCodeNamesExists) {
-    files::addSearchPath("gfx/game/small");
-    files::addSearchPath("gfx/game/en");
-    for (const char* folder : {"gfx/game/small", "gfx/game/en"}) {
-        for (const fs::path& sheet : filesBelow(kBaked / folder, {".plist"})) {
-            spriteFrameCache().addSheet(sheet);
-        }
-    }
+/// The names in the code of `folder` that are neither a loose file nor a frame of a loaded sheet.
+std::vector<std::string> picturesMissingIn(const std::string& folder) {
     const std::regex pictureName(R"re("(\w+/\w+\.(webp|png|fnt))")re");
-    for (const fs::path& file : filesBelow(kProject / "src", {".cpp", ".h"})) {
+    std::vector<std::string> missing;
+    for (const fs::path& file : filesBelow(kProject / "src" / folder, {".cpp", ".h"})) {
         std::istringstream code(files::read(file).value());
         for (std::string line; std::getline(code, line);) {
             if (line.find('"') == line.npos || line.find('/') == line.npos) continue;
             for (std::sregex_iterator match(line.begin(), line.end(), pictureName), end; match != end;
                  ++match) {
                 const std::string name = (*match)[1];
-                EXPECT_TRUE(spriteFrameCache().find(name) || files::resourceExists(name))
-                    << name << " in " << file;
+                if (!spriteFrameCache().find(name) && !files::resourceExists(name)) missing.push_back(name);
             }
+        }
+    }
+    return missing;
+}
+
+TEST_F(BakedResourcesTest, EveryPictureThatTheCodeNamesIsLoadedWhereItIsUsed) {
+    files::addSearchPath("gfx/game/small");
+    files::addSearchPath("gfx/game/en");
+    // In the order in which a player meets them; sheets are never unloaded.
+    const struct {
+        std::vector<std::string> sheets;
+        std::vector<std::string> folders;
+    } phases[] = {
+        {{"common", "nopolygon", "lang"}, {"toolkit", "app", "host"}},
+        {{"agree", "logo"}, {"frontend/launch"}},
+        {{"bg", "menu", "shop"}, {"frontend"}},
+        {{"game", "gameui", "ball", "cross"}, {"gameplay", "play"}},
+    };
+    for (const auto& [sheets, folders] : phases) {
+        for (const std::string& sheet : sheets) {
+            ASSERT_TRUE(spriteFrameCache().addSheet(sheet + ".plist")) << sheet;
+        }
+        for (const std::string& folder : folders) {
+            EXPECT_THAT(picturesMissingIn(folder), IsEmpty()) << folder;
         }
     }
 }

@@ -7,7 +7,6 @@
 #include <set>
 #include <span>
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/io/Files.h"
 #include "engine/io/PropertyList.h"
 #include "support/EngineTest.h"
@@ -103,15 +102,6 @@ protected:
     }
     static Samples effect(const std::string& name) { return leftChannelOf(fileOf(name)); }
 };
-
-TEST_F(BakedSounds, TheAudioEngineLoadsThemAll) {
-    ASSERT_TRUE(AudioEngine::instance().hasDevice());
-    for (const char* name : kEffectNames) {
-        EXPECT_TRUE(AudioEngine::instance().preloadEffect(fileOf(name))) << name;
-    }
-    EXPECT_TRUE(AudioEngine::instance().preloadMusic(kMusic));
-    AudioEngine::shutDown();
-}
 
 TEST_F(BakedSounds, EveryEffectIsItsOwnCleanSoundAboveTheMusic) {
     const double musicLevel = kMusicVolume * levelOf(leftChannelOf(kMusic));

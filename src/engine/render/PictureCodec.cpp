@@ -67,14 +67,14 @@ std::optional<Bitmap> decodePicture(std::string_view bytes, const TextureKey& ke
     return bitmap;
 }
 
-std::string encodePng(const Bitmap& bitmap) {
+std::string encodePng(const Bitmap& bitmap, PngPacking packing) {
     if (bitmap.pixels.empty()) return {};
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(bitmap.width);
     image.height = static_cast<png_uint_32>(bitmap.height);
     image.format = PNG_FORMAT_RGBA;
-    image.flags = PNG_IMAGE_FLAG_FAST;
+    if (packing == PngPacking::Fast) image.flags = PNG_IMAGE_FLAG_FAST;
 
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::string bytes(size, '\0');

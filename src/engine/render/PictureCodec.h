@@ -14,8 +14,10 @@ namespace orvell {
 /// be.
 std::optional<Bitmap> decodePicture(std::string_view bytes, const TextureKey& key = {});
 
+enum class PngPacking { Fast, Tight };
+
 /// Empty when the bitmap is.
-std::string encodePng(const Bitmap& bitmap);
+std::string encodePng(const Bitmap& bitmap, PngPacking packing = PngPacking::Fast);
 /// False, with a log line, when the file cannot be written.
 bool savePng(const Bitmap& bitmap, const std::string& path);
 

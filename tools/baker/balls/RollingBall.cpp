@@ -2,7 +2,8 @@
 #include "baker/balls/RollingBall.h"
 
 #include <glm/glm.hpp>
-#include <numbers>
+
+#include "engine/core/Geometry.h"
 
 namespace orvell::baker {
 namespace {
@@ -11,7 +12,6 @@ using glm::vec2;
 using glm::vec3;
 using glm::vec4;
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr int kSamplesPerSide = 4;
 /// A little inside the frame, so that the edge stays smooth when the frame is turned.
 constexpr float kRadius = kBallDiameter / 2.f - 0.6f;

@@ -1,49 +1,20 @@
 #include "baker/core/Image.h"
 
 #include <librsvg/rsvg.h>
-#include <png.h>
-#include <webp/decode.h>
 #include <webp/encode.h>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
 
+#include "engine/render/PictureCodec.h"
+#include "engine/render/Quad.h"
+
 namespace orvell::baker {
 namespace {
 
-constexpr int kOpaque = 255;
 constexpr int kAlpha = 3;
 constexpr int kStep = Bitmap::kBytesPerPixel;
-
-int scaled(int value, int alpha) {
-    return (value * alpha + kOpaque / 2) / kOpaque;
-}
-
-std::vector<std::uint8_t> withStraightAlpha(std::vector<std::uint8_t> pixels) {
-    for (std::size_t i = 0; i < pixels.size(); i += kStep) {
-        const int alpha = pixels[i + kAlpha];
-        if (alpha == 0 || alpha == kOpaque) continue;
-        for (int channel = 0; channel < kAlpha; ++channel) {
-            pixels[i + channel] = std::min(kOpaque, (pixels[i + channel] * kOpaque + alpha / 2) / alpha);
-        }
-    }
-    return pixels;
-}
-
-std::string encodePng(const Bitmap& picture) {
-    const auto pixels = withStraightAlpha(picture.pixels);
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = picture.width;
-    image.height = picture.height;
-    image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-    std::string bytes(size, '\0');
-    const bool written = png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr);
-    bytes.resize(written ? size : 0);
-    return bytes;
-}
 
 std::string encodeWebp(const Bitmap& picture, int quality) {
     // The higher efforts take many times as long for a few percent of the size.
@@ -67,7 +38,7 @@ std::string encodeWebp(const Bitmap& picture, int quality) {
         static_cast<std::string*>(self->custom_ptr)->append(reinterpret_cast<const char*>(data), size);
         return 1;
     };
-    const auto pixels = withStraightAlpha(picture.pixels);
+    const auto pixels = straightPixels(picture);
     const bool encoded =
         WebPPictureImportRGBA(&input, pixels.data(), picture.width * kStep) && WebPEncode(&config, &input);
     WebPPictureFree(&input);
@@ -122,7 +93,7 @@ void drawOver(Bitmap& canvas, const Bitmap& picture, int x, int y) {
             std::uint8_t* below = &canvas.pixels[kStep * ((y + row) * canvas.width + x + column)];
             for (int channel = 0; channel < kStep; ++channel) {
                 below[channel] =
-                    std::min(kOpaque, top[channel] + scaled(below[channel], kOpaque - top[kAlpha]));
+                    std::min<int>(kOpaque, top[channel] + modulate(below[channel], kOpaque - top[kAlpha]));
             }
         }
     }
@@ -130,28 +101,16 @@ void drawOver(Bitmap& canvas, const Bitmap& picture, int x, int y) {
 
 std::string encodeImage(const Bitmap& picture, const Path& name, int quality) {
     std::string bytes;
-    if (name.extension() == ".png") bytes = encodePng(picture);
+    if (name.extension() == ".png") bytes = encodePng(picture, PngPacking::Tight);
     if (name.extension() == ".webp") bytes = encodeWebp(picture, quality);
     if (bytes.empty()) throw BakeError(name, "cannot be encoded as PNG or WebP");
     return bytes;
 }
 
-Bitmap decodeWebp(std::string_view bytes, const Path& source) {
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    int width = 0;
-    int height = 0;
-    if (!WebPGetInfo(data, bytes.size(), &width, &height)) throw BakeError(source, "is not a WebP picture");
-    Bitmap bitmap = Bitmap::blank(width, height);
-    auto& pixels = bitmap.pixels;
-    if (!WebPDecodeRGBAInto(data, bytes.size(), pixels.data(), pixels.size(), width * kStep)) {
-        throw BakeError(source, "is damaged");
-    }
-    for (std::size_t i = 0; i < pixels.size(); i += kStep) {
-        for (int channel = 0; channel < kAlpha; ++channel) {
-            pixels[i + channel] = scaled(pixels[i + channel], pixels[i + kAlpha]);
-        }
-    }
-    return bitmap;
+Bitmap readImage(const Path& file) {
+    std::optional<Bitmap> picture = decodePicture(readFile(file));
+    if (!picture) throw BakeError(file, "is no WebP or PNG picture");
+    return std::move(*picture);
 }
 
 }  // namespace orvell::baker

@@ -25,6 +25,6 @@ constexpr int kLossless = 100;
 
 /// The bytes of a PNG or WebP file, by the extension of `name`. Only WebP has a `quality`.
 std::string encodeImage(const Bitmap& picture, const Path& name, int quality = kLossless);
-Bitmap decodeWebp(std::string_view bytes, const Path& source);
+Bitmap readImage(const Path& file);
 
 }  // namespace orvell::baker

@@ -60,7 +60,12 @@ std::vector<Path> Job::list(const Path& folder, std::string_view extension) {
     return files;
 }
 
-void Job::write(const Path& resource, std::string_view bytes) const {
+void Job::write(const Path& resource, std::string_view bytes) {
+    {
+        const std::lock_guard lock(m_mutex);
+        const bool isNew = m_resourcesWritten.insert(resource.lexically_normal()).second;
+        if (!isNew) throw BakeError(resource, "is made twice by the step " + m_name);
+    }
     writeFile(m_folders.output / resource, bytes);
 }
 
@@ -71,7 +76,22 @@ void Job::finish() const {
         rule += " " + escapedForDepfile(source);
     }
     writeFile(m_folders.work / (m_name + ".d"), rule + "\n");
+
+    std::string resources;
+    for (const Path& resource : m_resourcesWritten) {
+        resources += resource.string() + "\n";
+    }
+    writeFile(resourceListOf(m_name), resources);
     writeFile(stamp, "");
+}
+
+std::vector<Path> Job::resourcesOf(const std::string& step) const {
+    std::istringstream lines(readFile(resourceListOf(step)));
+    std::vector<Path> resources;
+    for (std::string line; std::getline(lines, line);) {
+        resources.emplace_back(line);
+    }
+    return resources;
 }
 
 std::string readFile(const Path& file) {

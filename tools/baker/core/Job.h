@@ -3,24 +3,16 @@
 
 #include <json/value.h>
 
-#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "baker/core/Errors.h"
+
 namespace orvell::baker {
-
-using Path = std::filesystem::path;
-
-/// A source that cannot be baked. Ends the step and fails the build with "file: problem".
-struct BakeError : std::runtime_error {
-    BakeError(const Path& file, const std::string& problem)
-        : std::runtime_error(file.string() + ": " + problem) {}
-};
 
 /// Where the game looks for pictures that are the same in every language.
 inline const Path kPictureFolder = "gfx/game/small";
@@ -46,20 +38,24 @@ public:
     /// The files directly in `folder`, sorted; all of them, or those with `extension` (".json").
     std::vector<Path> list(const Path& folder, std::string_view extension = {});
 
-    /// Writes a packaged resource, such as "raw/settings.json".
-    void write(const Path& resource, std::string_view bytes) const;
+    /// Writes a packaged resource, such as "raw/settings.json". Throws if the job has written it already.
+    void write(const Path& resource, std::string_view bytes);
 
-    /// Tells the build that the step is done, and which sources would make it stale.
+    /// Tells the build that the step is done, what it wrote, and which sources would make it stale.
     void finish() const;
+    /// What `step` wrote when it last finished.
+    std::vector<Path> resourcesOf(const std::string& step) const;
 
 private:
     Path dependOn(const Path& source);
+    Path resourceListOf(const std::string& step) const { return m_folders.work / (step + ".outputs"); }
 
     std::string m_name;
     Folders m_folders;
     std::vector<std::string> m_arguments;
     std::mutex m_mutex;
     std::set<Path> m_sourcesRead;
+    std::set<Path> m_resourcesWritten;
 };
 
 std::string readFile(const Path& file);

@@ -57,7 +57,7 @@ std::map<Path, std::vector<Path>> findContributions(const Job& job) {
     return sheets;
 }
 
-void writeSheet(const Job& job, const Path& sheet, const std::vector<Frame>& frames, const TextureKey& key) {
+void writeSheet(Job& job, const Path& sheet, const std::vector<Frame>& frames, const TextureKey& key) {
     const Path frameList = sheet.string() + ".plist";
     const Path texture = sheet.string() + ".pvr.ccz";
     const Atlas atlas = packAtlas(frames, frameList);
@@ -70,20 +70,6 @@ void writeSheet(const Job& job, const Path& sheet, const std::vector<Frame>& fra
     }
     job.write(texture, encodeTextureArchive(atlas.bitmap, key));
     job.write(frameList, toPropertyList(list));
-}
-
-void packIfChanged(const Job& job, const Path& sheet, const std::vector<Path>& files, const TextureKey& key) {
-    std::string contributions;
-    for (const Path& file : files) {
-        contributions += readFile(file);
-    }
-    const std::string digest = formatText("%zx %x %x %x %x", std::hash<std::string>()(contributions), key[0],
-                                          key[1], key[2], key[3]);
-    const Path digestFile = job.folders().work / "packed" / sheet;
-    const bool isThere = fs::exists(job.folders().output / (sheet.string() + ".plist"));
-    if (isThere && fs::exists(digestFile) && readFile(digestFile) == digest) return;
-    writeSheet(job, sheet, parseContributions(contributions), key);
-    writeFile(digestFile, digest);
 }
 
 }  // namespace
@@ -106,7 +92,11 @@ void bakeSheets(Job& job) {
     const auto sheets = findContributions(job);
     parallelFor(sheets.size(), [&](std::size_t index) {
         const auto& [sheet, files] = *std::next(sheets.begin(), static_cast<std::ptrdiff_t>(index));
-        packIfChanged(job, sheet, files, key);
+        std::string contributions;
+        for (const Path& file : files) {
+            contributions += readFile(file);
+        }
+        writeSheet(job, sheet, parseContributions(contributions), key);
     });
 }
 

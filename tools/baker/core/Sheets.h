@@ -13,7 +13,7 @@ void contributeFrames(const Job& job, const Path& sheet, const std::vector<Frame
 /// Forgets what an earlier run of this step contributed.
 void withdrawFrames(const Job& job);
 
-/// The step: packs what the steps named by the arguments contributed, skipping unchanged sheets.
+/// The step: packs what the steps named by the arguments contributed.
 void bakeSheets(Job& job);
 
 /// The frames of the baked sheet whose frame list is `frameList`.

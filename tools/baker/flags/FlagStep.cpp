@@ -1,10 +1,10 @@
 // Bakes the flag of every country from the system's flag drawings.
 #include <algorithm>
-#include <cctype>
 
 #include "baker/core/Image.h"
 #include "baker/core/Steps.h"
 #include "baker/pictures/Catalogue.h"
+#include "baker/sources/Words.h"
 
 namespace orvell::baker {
 namespace {
@@ -17,9 +17,7 @@ std::vector<std::string> countryCodes(Job& job) {
     const Json::Value list = job.readJson(kCountryList);
     std::vector<std::string> codes;
     for (const Json::Value& country : list["3166-1"]) {
-        std::string code = country["alpha_2"].asString();
-        std::ranges::transform(code, code.begin(), [](unsigned char letter) { return std::tolower(letter); });
-        codes.push_back(code);
+        codes.push_back(toLowerCase(country["alpha_2"].asString()));
     }
     return codes;
 }
@@ -30,8 +28,8 @@ Bitmap trimming(const std::vector<Drawing>& drawings, const std::string& name) {
     return drawing->render();
 }
 
-/// The system's "vi" is a copy of the British Virgin Islands' flag, and its "mf" shows the Dutch half of Saint
-/// Martin. Both territories fly their nation's flag here instead.
+/// The system's "vi" is a copy of the British Virgin Islands' flag, and its "mf" shows the Dutch half of
+/// Saint Martin. Both territories fly their nation's flag here instead.
 std::string drawingFor(const std::string& code) {
     if (code == "vi") return "us";
     if (code == "mf") return "fr";
@@ -66,7 +64,7 @@ void bakeFlags(Job& job) {
     });
 }
 
-const Step kFlags("flags", "Draws the flags of the countries", bakeFlags);
+const Step kFlags("flags", "draws the flags of the countries", bakeFlags);
 
 }  // namespace
 }  // namespace orvell::baker

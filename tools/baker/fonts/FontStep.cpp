@@ -5,6 +5,7 @@
 #include "baker/core/Steps.h"
 #include "baker/pictures/Catalogue.h"
 #include "baker/pictures/Lettering.h"
+#include "baker/sources/Recipe.h"
 #include "engine/core/Log.h"
 
 namespace orvell::baker {
@@ -29,24 +30,17 @@ struct Glyph {
     int advance = 0;
 };
 
-Font readFont(const std::string& name, const Json::Value& entry) {
-    const auto number = [&](const char* member) {
-        if (!entry.isObject() || !entry[member].isNumeric()) {
-            throw BakeError(kFontList, name + " needs the number " + member);
-        }
-        return entry[member].asDouble();
+Font readFont(const std::string& name, const Recipe& recipe) {
+    return {
+        .name = name,
+        .characters = recipe.text("characters"),
+        .size = recipe.number("size"),
+        .lineHeight = recipe.whole("lineHeight"),
+        .base = recipe.whole("base"),
+        .spacing = recipe.number("spacing"),
+        .margin = recipe.whole("margin"),
+        .edge = recipe.number("edge"),
     };
-    Font font;
-    font.name = name;
-    font.size = number("size");
-    font.lineHeight = static_cast<int>(number("lineHeight"));
-    font.base = static_cast<int>(number("base"));
-    font.spacing = number("spacing");
-    font.margin = static_cast<int>(number("margin"));
-    font.edge = number("edge");
-    if (!entry["characters"].isString()) throw BakeError(kFontList, name + " needs its characters");
-    font.characters = entry["characters"].asString();
-    return font;
 }
 
 Glyph drawGlyph(Job& job, const Font& font, char letter) {
@@ -96,14 +90,14 @@ void bakeFont(Job& job, const Font& font) {
 }
 
 void bakeFonts(Job& job) {
-    const Json::Value fonts = job.readJson(kFontList);
-    if (!fonts.isObject()) throw BakeError(kFontList, "must map names to fonts");
-    for (const std::string& name : fonts.getMemberNames()) {
-        bakeFont(job, readFont(name, fonts[name]));
-    }
+    blaming(kFontList, [&] {
+        followEach(job.readJson(kFontList), [&](const std::string& name, const Recipe& recipe) {
+            bakeFont(job, readFont(name, recipe));
+        });
+    });
 }
 
-const Step kFonts("fonts", "Draws the bitmap fonts", bakeFonts);
+const Step kFonts("fonts", "draws the bitmap fonts", bakeFonts);
 
 }  // namespace
 }  // namespace orvell::baker

@@ -1,13 +1,14 @@
 #include "baker/pictures/Catalogue.h"
 
 #include <algorithm>
-#include <iterator>
 #include <list>
-#include <pugixml.hpp>
+#include <set>
 #include <sstream>
 
 #include "baker/core/Image.h"
 #include "baker/pictures/Lettering.h"
+#include "baker/sources/Words.h"
+#include "baker/sources/XmlSource.h"
 #include "baker/texts/Languages.h"
 #include "engine/core/Log.h"
 
@@ -44,6 +45,27 @@ Lettering::Align toAlign(const std::string& name) {
     throw std::invalid_argument("align is left, centre or right, not " + name);
 }
 
+/// What stands between each `opening` and the next `closing`.
+std::set<std::string_view> findAll(std::string_view text, std::string_view opening, char closing) {
+    std::set<std::string_view> found;
+    for (std::size_t at = text.find(opening); at != text.npos; at = text.find(opening)) {
+        text.remove_prefix(at + opening.size());
+        found.insert(text.substr(0, text.find(closing)));
+    }
+    return found;
+}
+
+/// The renderer leaves out whatever refers to an id that is not there, without a word.
+void checkReferences(const Drawing& drawing) {
+    const std::set<std::string_view> ids = findAll(drawing.svg, " id=\"", '"');
+    std::set<std::string_view> references = findAll(drawing.svg, "url(#", ')');
+    references.merge(findAll(drawing.svg, "href=\"#", '"'));
+    for (const std::string_view id : references) {
+        if (!ids.contains(id))
+            throw BakeError(drawing.source, "nothing has the id \"" + std::string(id) + "\"");
+    }
+}
+
 class CatalogueReader {
 public:
     explicit CatalogueReader(Job& job) : m_job(job) {}
@@ -55,32 +77,19 @@ public:
     }
 
 private:
-    struct Source {
-        Path file;
-        std::string text;
-        pugi::xml_document document;
-    };
-
     void include(const Path& name) {
         const Path file = m_job.folders().sources / name;
-        if (std::ranges::count(m_sources, file, &Source::file) > 0) return;
-        Source& source = m_sources.emplace_back();
-        source.file = file;
-        source.text = m_job.read(file);
-        const pugi::xml_parse_result parsed = source.document.load_string(source.text.c_str());
-        if (!parsed) throw BakeError(placeIn(source, parsed.offset), parsed.description());
-        expandChildren(source.document.document_element(), {}, m_globals);
-    }
-
-    static Path placeIn(const Source& source, std::ptrdiff_t offset) {
-        const auto before = std::string_view(source.text).substr(0, std::max<std::ptrdiff_t>(offset, 0));
-        return source.file.string() + ":" + std::to_string(1 + std::ranges::count(before, '\n'));
+        if (std::ranges::count(m_sources, file, &XmlSource::file) > 0) return;
+        const XmlSource& source = m_sources.emplace_back(file, m_job.read(file));
+        source.blaming(source.root(), [&] {
+            allowAttributes(source.root(), {"sheet", "folder", "quality"});
+        });
+        expandChildren(source.root(), {}, m_globals);
     }
 
     Path placeOf(Element element) const {
-        const auto source = std::ranges::find_if(
-            m_sources, [&](const Source& candidate) { return candidate.document == element.root(); });
-        return placeIn(*source, element.offset_debug());
+        const auto holdsIt = [&](const XmlSource& source) { return source.holds(element); };
+        return std::ranges::find_if(m_sources, holdsIt)->placeOf(element);
     }
 
     /// `out` is null outside a picture.
@@ -128,8 +137,8 @@ private:
     }
 
     void expandLoop(Element loop, Element out, Scope scope) {
-        std::istringstream words(valueOf(loop, "in", scope));
-        std::vector<std::string> values(std::istream_iterator<std::string>(words), {});
+        allowAttributes(loop, {"each", "in", "from", "to", "index"});
+        std::vector<std::string> values = wordsOf(valueOf(loop, "in", scope));
         const int last = static_cast<int>(numberOf(loop, "to", scope, "-1"));
         for (int i = static_cast<int>(numberOf(loop, "from", scope)); i <= last; ++i) {
             values.push_back(std::to_string(i));
@@ -142,6 +151,7 @@ private:
     }
 
     void expandCondition(Element condition, Element out, const Scope& scope) {
+        allowAttributes(condition, {"value", "is", "not"});
         const std::string value = valueOf(condition, "value", scope);
         const bool holds = condition.attribute("is") ? value == valueOf(condition, "is", scope)
                                                      : value != valueOf(condition, "not", scope);
@@ -191,6 +201,8 @@ private:
 
     /// The children draw the words, whose outline is {d} and whose size after shrinking is {em}.
     void expandCaption(Element caption, Element out, Scope scope) {
+        allowAttributes(caption,
+                        {"key", "text", "font", "size", "width", "height", "wrap", "align", "x", "y"});
         const std::string key = valueOf(caption, "key", scope);
         std::string text = key.empty() ? valueOf(caption, "text", scope) : translate(key);
         std::ranges::replace(text, '|', '\n');
@@ -220,6 +232,7 @@ private:
     }
 
     void addPicture(Element picture, const Scope& scope) {
+        allowAttributes(picture, {"name", "width", "height", "sheet", "folder", "quality", "viewBox"});
         m_hasWords = false;
         Drawing drawing = draw(picture, scope, english());
         if (!m_hasWords && drawing.sheet != kLanguageSheet) return m_drawings.push_back(std::move(drawing));
@@ -284,7 +297,7 @@ private:
 
     Job& m_job;
     Scope m_globals;
-    std::list<Source> m_sources;
+    std::list<XmlSource> m_sources;
     std::map<std::string, Element, std::less<>> m_templates;
     pugi::xml_document m_shared;
     Element m_defs = m_shared.append_child("defs");
@@ -300,6 +313,7 @@ private:
 }  // namespace
 
 Bitmap Drawing::render() const {
+    checkReferences(*this);
     return renderSvg(svg, width, height, source);
 }
 

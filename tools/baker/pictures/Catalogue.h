@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "baker/core/Atlas.h"
-#include "baker/pictures/Expression.h"
+#include "baker/sources/Expression.h"
 
 namespace orvell::baker {
 
@@ -20,6 +20,7 @@ struct Drawing {
     int quality = 0;
     std::string svg;
 
+    /// Throws BakeError when the SVG is broken or refers to an id that it lacks.
     Bitmap render() const;
 };
 

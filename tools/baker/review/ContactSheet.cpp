@@ -19,7 +19,7 @@ constexpr int kNarrowestCell = 100;
 /// A catalogue is drawn afresh, in English; sheets and loose pictures are shown as they were baked.
 std::vector<Frame> framesOf(Job& job, const Path& input) {
     if (input.extension() == ".plist") return readSheet(job, input);
-    if (input.extension() != ".xml") return {{input.filename().string(), decodeWebp(readFile(input), input)}};
+    if (input.extension() != ".xml") return {{input.filename().string(), readImage(input)}};
     std::vector<Drawing> drawings = readCatalogue(job, std::filesystem::absolute(input));
     const auto translations = std::ranges::unique(drawings, {}, &Drawing::name);
     drawings.erase(translations.begin(), translations.end());
@@ -87,7 +87,7 @@ void makeContactSheet(Job& job) {
     writeFile(arguments.front(), encodeImage(page, arguments.front()));
 }
 
-const Step kContact("contact", "OUT.png INPUT...: shows sheets (.plist), catalogues (.xml) and .webp files",
+const Step kContact("contact", "OUT.png INPUT...: shows sheets (.plist), catalogues (.xml) and pictures",
                     makeContactSheet);
 
 }  // namespace

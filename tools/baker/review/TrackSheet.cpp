@@ -1,4 +1,4 @@
-// orvell-bake track-sheet OUT [SHAPE...]: the tracks side by side on their backgrounds, fit to play or not.
+// orvell-bake track-sheet OUT [SET...]: the tracks side by side on their backgrounds, fit to play or not.
 #include <algorithm>
 
 #include "baker/core/Image.h"
@@ -56,7 +56,7 @@ Bitmap drawLegend(const TrackSet& set) {
 Bitmap drawBoard(const Job& job, const TrackSet& set, std::size_t index) {
     const Path background = job.folders().output / kPictureFolder /
                             formatText("gamebg/ingame_bg_%zu.webp", index % kBackgroundCount + 1);
-    Bitmap board = decodeWebp(readFile(background), background);
+    Bitmap board = readImage(background);
     drawOver(board, drawTracks(set), 0, 0);
     for (const Cover& cover : set.covers) {
         drawOver(board, drawCover(set, cover), static_cast<int>(cover.area.x),

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <glm/glm.hpp>
 
-#include "baker/recipes/Noise.h"
+#include "baker/core/Noise.h"
 #include "baker/scenery/Paving.h"
 
 namespace orvell::baker {

@@ -4,7 +4,7 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
-#include "baker/recipes/Recipe.h"
+#include "baker/sources/Recipe.h"
 #include "engine/render/Bitmap.h"
 
 namespace orvell::baker {

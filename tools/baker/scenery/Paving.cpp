@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "baker/recipes/Noise.h"
+#include "baker/core/Noise.h"
 
 namespace orvell::baker {
 namespace {
@@ -93,7 +93,7 @@ Paving::Pattern Paving::patternNamed(std::string_view name) {
     if (name == "courses") return Pattern::Courses;
     if (name == "rings") return Pattern::Rings;
     if (name == "cells") return Pattern::Cells;
-    throw std::runtime_error("no paving pattern is called \"" + std::string(name) + "\"");
+    throw std::invalid_argument("no paving pattern is called \"" + std::string(name) + "\"");
 }
 
 Stone Paving::stoneAt(glm::vec2 point) const {

@@ -29,7 +29,7 @@ struct Paving {
     float rounding = 1;
     int seed = 0;
 
-    /// Throws std::runtime_error for a name that is none of "courses", "rings" and "cells".
+    /// Throws std::invalid_argument for a name that is none of "courses", "rings" and "cells".
     static Pattern patternNamed(std::string_view name);
 
     Stone stoneAt(glm::vec2 point) const;

@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 #include <sstream>
 
-#include "baker/recipes/Noise.h"
+#include "baker/core/Noise.h"
 
 namespace orvell::baker {
 namespace {
@@ -32,7 +32,7 @@ std::vector<Spot> listedSpots(const Recipe& recipe, Dice& dice) {
     const int count = recipe.whole("count", 1);
     const float fan = recipe.number("fan", 0);
     std::vector<Spot> spots;
-    for (const Json::Value& place : recipe.required("at")) {
+    for (const Json::Value& place : recipe.list("at")) {
         const float heading = place.size() > 2 ? place[2].asFloat() : anyHeading(recipe, dice);
         for (int i = 0; i < count; ++i) {
             // From the outside in, so that the middle of a fan lies on top.
@@ -45,7 +45,7 @@ std::vector<Spot> listedSpots(const Recipe& recipe, Dice& dice) {
 }
 
 std::vector<Spot> strewnSpots(const Recipe& recipe, vec2 size, Dice& dice) {
-    const auto count = static_cast<std::size_t>(recipe.number("count"));
+    const auto count = static_cast<std::size_t>(recipe.whole("count"));
     const float border = recipe.number("border", size.x);
     const float spacing = recipe.number("spacing", 0);
     std::vector<Spot> spots;
@@ -58,6 +58,14 @@ std::vector<Spot> strewnSpots(const Recipe& recipe, vec2 size, Dice& dice) {
             spots.push_back({position, anyHeading(recipe, dice)});
     }
     return spots;
+}
+
+/// As SVG takes them.
+std::vector<std::string> colorsOf(const Recipe& recipe) {
+    if (!recipe.has("colors")) return {"#fff"};
+    // Read as colours first, because the renderer would paint a misspelt one black.
+    recipe.colors("colors");
+    return recipe.words("colors");
 }
 
 /// A filter that gives props `height` above the ground a soft shadow.
@@ -76,8 +84,7 @@ std::string shadowFilter(float height) {
 std::string arrangeProps(const Recipe& recipe, vec2 size, int seed) {
     Dice dice(seed);
     const std::vector<std::string> props = recipe.words("props");
-    const std::vector<std::string> colors =
-        recipe.has("colors") ? recipe.words("colors") : std::vector<std::string>{"#fff"};
+    const std::vector<std::string> colors = colorsOf(recipe);
     const vec2 scales = recipe.pair("scale", vec2(1));
 
     std::ostringstream svg;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "baker/recipes/Recipe.h"
+#include "baker/sources/Recipe.h"
 
 namespace orvell::baker {
 

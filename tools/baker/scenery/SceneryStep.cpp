@@ -26,31 +26,35 @@ void paintLayer(Ground& ground, const Recipe& layer, const Drawing& canvas, int 
     if (material == "water") return ground.flood(layer, seed);
     if (material == "light") return ground.light(layer, seed);
     if (material == "props") return ground.overlay(drawProps(layer, canvas, seed));
-    throw std::runtime_error("there is no such paint as \"" + material + "\"");
+    throw std::invalid_argument("there is no such paint as \"" + material + "\"");
 }
 
-void bakeBackground(Job& job, const Path& file, const Drawing& canvas) {
-    const Json::Value source = job.readJson(file);
-    try {
-        const Recipe background(source);
-        Ground ground(canvas.width, canvas.height);
-        int seed = 0;
-        for (const Json::Value& settings : background.required("layers")) {
-            const Recipe layer(settings);
-            seed += kSeedsPerLayer;
-            paintLayer(ground, layer, canvas, layer.whole("seed", seed));
-        }
-        const Path name = background.text("picture");
-        job.write(kPictureFolder / name, encodeImage(ground.toBitmap(), name, kBackgroundQuality));
-    } catch (const std::exception& error) {
-        throw BakeError(file, error.what());
+void bakeBackground(Job& job, const Recipe& background, const Drawing& canvas) {
+    Ground ground(canvas.width, canvas.height);
+    for (int number = 1; const Json::Value& settings : background.list("layers")) {
+        within("layer " + std::to_string(number), [&] {
+            Recipe::follow(settings, [&](const Recipe& layer) {
+                paintLayer(ground, layer, canvas, layer.whole("seed", number * kSeedsPerLayer));
+            });
+        });
+        ++number;
     }
+    const Path name = background.text("picture");
+    job.write(kPictureFolder / name, encodeImage(ground.toBitmap(), name, kBackgroundQuality));
 }
 
 void bakeScenery(Job& job) {
-    const Drawing canvas = readCatalogue(job, kSceneryFolder / "canvas.xml").at(0);
+    const Drawing blankCanvas = readCatalogue(job, kSceneryFolder / "canvas.xml").at(0);
     const std::vector<Path> files = job.list(kSceneryFolder, ".json");
-    parallelFor(files.size(), [&](std::size_t i) { bakeBackground(job, files[i], canvas); });
+    parallelFor(files.size(), [&](std::size_t i) {
+        // A prop that does not exist is the recipe's mistake.
+        Drawing canvas = blankCanvas;
+        canvas.source = files[i];
+        blaming(files[i], [&] {
+            Recipe::follow(job.readJson(files[i]),
+                           [&](const Recipe& background) { bakeBackground(job, background, canvas); });
+        });
+    });
 }
 
 const Step kScenery("scenery", "paints the play backgrounds", bakeScenery);

@@ -4,7 +4,7 @@
 #include <glm/glm.hpp>
 #include <stdexcept>
 
-#include "baker/recipes/Noise.h"
+#include "baker/core/Noise.h"
 
 namespace orvell::baker {
 namespace {
@@ -49,14 +49,15 @@ std::string wordFor(const Recipe& entry, const char* name, int copy) {
 
 std::string blendOf(const Recipe& entry) {
     const std::string blend = entry.text("blend", "normal");
-    if (blend != "normal" && blend != "additive") throw std::runtime_error("a blend is normal or additive");
+    if (blend != "normal" && blend != "additive")
+        throw std::invalid_argument("a blend is normal or additive");
     return blend;
 }
 
 Part makeCopy(const Recipe& entry, int copy, const Placement& place, float duration) {
     const bool repeats = entry.has("every");
     const auto timeline = [&](const char* name, float resting) {
-        const Track keys = readTrack(entry.has(name) ? entry.required(name) : Json::Value(), resting);
+        const Timeline keys = readTimeline(entry.optional(name), resting);
         return repeats ? repeated(keys, place.start, entry.number("every"), duration)
                        : delayed(keys, place.start);
     };
@@ -85,6 +86,7 @@ Part makeCopy(const Recipe& entry, int copy, const Placement& place, float durat
 std::vector<Part> expandEntry(const Recipe& entry, float duration, int seed) {
     Dice dice(seed);
     const int copies = entry.whole("copies", 1);
+    if (copies < 1) refuse("copies", "must be 1 or more");
     std::vector<Part> parts;
     for (int copy = 0; copy < copies; ++copy) {
         parts.push_back(makeCopy(entry, copy, placeCopy(entry, copy, copies, dice), duration));

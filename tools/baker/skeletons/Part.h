@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "baker/recipes/Recipe.h"
-#include "baker/skeletons/Track.h"
+#include "baker/skeletons/Timeline.h"
+#include "baker/sources/Recipe.h"
 
 namespace orvell::baker {
 
@@ -18,10 +18,10 @@ struct Part {
     std::string blend;
     float appears = 0;
     std::optional<float> vanishes;
-    Track position;
-    Track rotation;
-    Track scale;
-    Track alpha;
+    Timeline position;
+    Timeline rotation;
+    Timeline scale;
+    Timeline alpha;
 };
 
 /// One part for each of the entry's "copies", in an animation of `duration` seconds.

@@ -35,12 +35,7 @@ Json::Value compile(Job& job, const Path& file, const Atlas& atlas) {
     std::set<std::string> pictures;
     for (const Region& region : atlas.regions)
         pictures.insert(region.name);
-    const Json::Value storyboard = job.readJson(file);
-    try {
-        return compileStoryboard(storyboard, pictures);
-    } catch (const std::exception& error) {
-        throw BakeError(file, error.what());
-    }
+    return blaming(file, [&] { return compileStoryboard(job.readJson(file), pictures); });
 }
 
 void bakeSkeletons(Job& job) {

@@ -5,8 +5,9 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "baker/pictures/Expression.h"
 #include "baker/skeletons/Part.h"
+#include "baker/sources/Expression.h"
+#include "baker/sources/Words.h"
 #include "engine/core/Log.h"
 
 namespace orvell::baker {
@@ -34,9 +35,9 @@ Json::Value fadedWhite(const Key& key) {
         {key.time, formatText("ffffff%02lx", std::lround(255 * std::clamp(key.value.x, 0.f, 1.f)))});
 }
 
-Json::Value writeTrack(const Track& track, Json::Value (*writeKey)(const Key&)) {
+Json::Value writeTimeline(const Timeline& timeline, Json::Value (*writeKey)(const Key&)) {
     Json::Value keys(Json::arrayValue);
-    for (const Key& key : track) {
+    for (const Key& key : timeline) {
         Json::Value& fields = keys.append(writeKey(key));
         if (!key.curve.empty()) fields.append(key.curve);
     }
@@ -52,18 +53,15 @@ Json::Value merged(Json::Value base, const Json::Value& changes) {
 
 class Compiler {
 public:
-    Compiler(const Json::Value& storyboard, const std::set<std::string>& pictures)
-        : m_storyboard(storyboard), m_pictures(pictures) {}
+    Compiler(const Recipe& storyboard, const std::set<std::string>& pictures)
+        : m_skins(storyboard.optional("skins")),
+          m_motions(storyboard.optional("motions")),
+          m_pictures(pictures) {}
 
-    Json::Value compile() {
-        const Json::Value& animations = Recipe(m_storyboard).required("animations");
-        for (const std::string& name : animations.getMemberNames()) {
-            try {
-                m_skeleton["animations"][name] = compileAnimation(Recipe(animations[name]));
-            } catch (const std::exception& error) {
-                throw std::runtime_error("in \"" + name + "\": " + error.what());
-            }
-        }
+    Json::Value compile(const Json::Value& animations) {
+        followEach(animations, [&](const std::string& name, const Recipe& animation) {
+            m_skeleton["animations"][name] = compileAnimation(animation);
+        });
         return m_skeleton;
     }
 
@@ -74,8 +72,9 @@ private:
         animation["duration"] = duration;
         m_nextSlot = 0;
         int seed = 0;
-        for (const Json::Value& entry : source.required("parts")) {
-            for (const Part& part : expandEntry(Recipe(withMotion(entry)), duration, ++seed)) {
+        const auto expand = [&](const Recipe& entry) { return expandEntry(entry, duration, ++seed); };
+        for (const Json::Value& entry : source.list("parts")) {
+            for (const Part& part : Recipe::follow(withMotion(entry), expand)) {
                 addPart(animation, part);
             }
         }
@@ -83,20 +82,22 @@ private:
     }
 
     /// An entry that is "like" a named motion has its settings, unless it gives its own.
-    Json::Value withMotion(const Json::Value& entry) const {
-        if (!entry.isMember("like")) return entry;
-        return merged(Recipe(m_storyboard["motions"]).required(entry["like"].asCString()), entry);
+    Json::Value withMotion(Json::Value entry) const {
+        Json::Value like;
+        if (!entry.removeMember("like", &like)) return entry;
+        if (!m_motions.isMember(like.asString())) refuse(like.asString(), "is no motion");
+        return merged(m_motions[like.asString()], entry);
     }
 
     void addPart(Json::Value& animation, const Part& part) {
         const std::string name = takeSlot(part.blend);
         Json::Value& bone = animation["bones"][name];
-        bone["position"] = writeTrack(part.position, bothNumbers);
-        bone["rotation"] = writeTrack(part.rotation, oneNumber);
-        bone["scale"] = writeTrack(part.scale, bothNumbers);
+        bone["position"] = writeTimeline(part.position, bothNumbers);
+        bone["rotation"] = writeTimeline(part.rotation, oneNumber);
+        bone["scale"] = writeTimeline(part.scale, bothNumbers);
 
         Json::Value& slot = animation["slots"][name];
-        slot["color"] = writeTrack(part.alpha, fadedWhite);
+        slot["color"] = writeTimeline(part.alpha, fadedWhite);
         slot["attachment"].append(listOf({part.appears, addAttachment(part)}));
         if (part.vanishes) slot["attachment"].append(listOf({*part.vanishes, Json::Value()}));
     }
@@ -123,7 +124,7 @@ private:
         const std::string name = part.picture + " " + part.tint;
         const Json::Value usual = attachmentIn(kDefaultSkin, part);
         m_skeleton["skins"][kDefaultSkin][name] = usual;
-        for (const std::string& skin : m_storyboard["skins"].getMemberNames()) {
+        for (const std::string& skin : m_skins.getMemberNames()) {
             Json::Value& attachments = m_skeleton["skins"][skin];
             if (attachments.isNull()) attachments = Json::objectValue;
             if (const Json::Value own = attachmentIn(skin, part); own != usual) attachments[name] = own;
@@ -132,24 +133,27 @@ private:
     }
 
     Json::Value attachmentIn(const std::string& skin, const Part& part) const {
-        const Json::Value table = merged(m_storyboard["skins"][kDefaultSkin], m_storyboard["skins"][skin]);
+        const Json::Value table = merged(m_skins[kDefaultSkin], m_skins[skin]);
         Variables variables;
-        for (const std::string& name : table.getMemberNames())
+        for (const std::string& name : table.getMemberNames()) {
+            if (!m_skins[kDefaultSkin].isMember(name))
+                refuse(name, "of the skin " + skin + " is not in the default skin");
             variables[name] = table[name].asString();
+        }
 
         const std::string region = substitute(part.picture, variables);
-        if (!m_pictures.contains(region)) throw std::runtime_error("there is no picture \"" + region + "\"");
+        if (!m_pictures.contains(region))
+            throw std::invalid_argument("there is no picture \"" + region + "\"");
         const std::string tint = substitute(part.tint, variables);
-        if (tint.size() != 6 || tint.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
-            throw std::runtime_error("the tint \"" + tint + "\" is not rrggbb");
-        }
+        if (!parseRgb(tint)) refuse(tint, "is no rrggbb tint");
         Json::Value attachment;
         attachment["region"] = region;
         attachment["color"] = tint + "ff";
         return attachment;
     }
 
-    const Json::Value& m_storyboard;
+    const Json::Value& m_skins;
+    const Json::Value& m_motions;
     const std::set<std::string>& m_pictures;
     Json::Value m_skeleton;
     Json::ArrayIndex m_nextSlot = 0;
@@ -158,7 +162,9 @@ private:
 }  // namespace
 
 Json::Value compileStoryboard(const Json::Value& storyboard, const std::set<std::string>& pictures) {
-    return Compiler(storyboard, pictures).compile();
+    return Recipe::follow(storyboard, [&](const Recipe& recipe) {
+        return Compiler(recipe, pictures).compile(recipe.required("animations"));
+    });
 }
 
 }  // namespace orvell::baker

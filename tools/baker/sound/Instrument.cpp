@@ -5,7 +5,7 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "baker/recipes/Noise.h"
+#include "baker/core/Noise.h"
 #include "baker/sound/Recording.h"
 
 namespace orvell::baker {
@@ -61,17 +61,17 @@ Instrument::Instrument(const Recipe& recipe)
       m_release(recipe.number("release", 0)),
       m_bend(recipe.pair("bend", {0, 1})),
       m_vibrato(recipe.pair("vibrato", {0, 0})) {
-    if (recipe.has("modes")) m_modes = readModes(recipe.required("modes"));
-    if (recipe.has("noise")) m_noiseBands = readModes(recipe.required("noise"));
-    if (m_modes.empty() && m_noiseBands.empty()) throw std::runtime_error("needs \"modes\" or \"noise\"");
-    if (m_attack <= 0 || m_release < 0 || m_bend.y <= 0) throw std::runtime_error("times must be above 0");
+    if (recipe.has("modes")) m_modes = readModes(recipe.list("modes"));
+    if (recipe.has("noise")) m_noiseBands = readModes(recipe.list("noise"));
+    if (m_modes.empty() && m_noiseBands.empty()) throw std::invalid_argument("needs \"modes\" or \"noise\"");
+    if (m_attack <= 0 || m_release < 0 || m_bend.y <= 0) throw std::invalid_argument("times must be above 0");
 }
 
 std::vector<Instrument::Mode> Instrument::readModes(const Json::Value& rows) {
     std::vector<Mode> modes;
     for (const Json::Value& row : rows) {
         if (row.size() != 3 || row[0].asDouble() <= 0 || row[2].asDouble() <= 0) {
-            throw std::runtime_error("a mode is [ratio, gain, seconds], with ratio and seconds above 0");
+            throw std::invalid_argument("a mode is [ratio, gain, seconds], with ratio and seconds above 0");
         }
         modes.push_back({row[0].asDouble(), row[1].asDouble(), row[2].asDouble()});
     }

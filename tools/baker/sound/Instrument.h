@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "baker/recipes/Recipe.h"
 #include "baker/sound/Notation.h"
+#include "baker/sources/Recipe.h"
 
 namespace orvell::baker {
 

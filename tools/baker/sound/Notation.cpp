@@ -5,8 +5,9 @@
 #include <map>
 #include <ranges>
 #include <set>
-#include <sstream>
-#include <stdexcept>
+
+#include "baker/core/Errors.h"
+#include "baker/sources/Words.h"
 
 namespace orvell::baker {
 namespace {
@@ -17,10 +18,6 @@ constexpr double kConcertHertz = 440;
 
 const std::map<std::string_view, float> kStrengths = {
     {"pp", 0.35f}, {"p", 0.5f}, {"mp", 0.7f}, {"mf", 0.85f}, {"f", 1.f}};
-
-[[noreturn]] void refuse(std::string_view word, const std::string& problem) {
-    throw std::runtime_error("\"" + std::string(word) + "\" " + problem);
-}
 
 float readPitch(std::string_view name) {
     constexpr std::string_view kLetters = "C D EF G A B";
@@ -48,8 +45,7 @@ public:
     explicit LineReader(const Json::Value& phrases) : m_phrases(phrases) {}
 
     void read(const std::string& text) {
-        std::istringstream words(text);
-        for (std::string word; words >> word;) {
+        for (const std::string& word : wordsOf(text)) {
             if (word == "|") {
                 checkBarLine();
             } else if (word.starts_with('@')) {

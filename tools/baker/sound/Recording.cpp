@@ -65,12 +65,12 @@ void removeRumble(Recording& sound) {
 
 void setLoudness(Recording& sound, float decibels) {
     const float level = loudestLevel(sound);
-    if (!(level > 0)) throw std::runtime_error("is silent");
+    if (!(level > 0)) throw std::invalid_argument("is silent");
     const float gain = decibelsToGain(decibels) / level;
     const float ceiling = decibelsToGain(kCeilingDecibels);
     for (glm::vec2& frame : sound) {
         frame *= gain;
-        if (!(peakOf(frame) <= ceiling)) throw std::runtime_error("would clip: lower its \"loudness\"");
+        if (!(peakOf(frame) <= ceiling)) throw std::invalid_argument("would clip: lower its \"loudness\"");
     }
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "baker/recipes/Noise.h"
+#include "baker/core/Noise.h"
 #include "baker/sound/Reverb.h"
 
 namespace orvell::baker {
@@ -25,10 +25,11 @@ Recording playLine(const Line& line, const Recipe& voice, const Instrument& inst
                    int seed) {
     const glm::vec2 gains = panned(voice.number("pan", 0)) * decibelsToGain(voice.number("gain", 0));
     const float looseness = std::clamp(voice.number("looseness", 0), 0.f, 1.f);
+    const float transposition = voice.number("transpose", 0);
     Dice dice(seed);
     Recording track;
     for (Note note : line.notes) {
-        note.pitch += voice.number("transpose", 0);
+        note.pitch += transposition;
         note.strength *= 1 - looseness * dice.between(0, kMostWeakening);
         const double start = note.start * secondsPerBeat + looseness * dice.between(0, kLatestSeconds);
         Recording sound;
@@ -47,20 +48,20 @@ struct Performance {
 Performance playVoices(const Recipe& score, const Instruments& instruments) {
     constexpr int kSeedsPerVoice = 10000;
     const double secondsPerBeat = 60.0 / score.number("tempo");
-    const Json::Value phrases = score.has("phrases") ? score.required("phrases") : Json::Value();
+    const Json::Value& phrases = score.optional("phrases");
     Performance performance;
     int seed = 0;
-    for (const Json::Value& settings : score.required("voices")) {
-        const Recipe voice(settings);
+    const auto playVoice = [&](const Recipe& voice) {
         const std::string name = voice.text("instrument");
-        try {
-            if (!instruments.contains(name)) throw std::runtime_error("there is no such instrument");
+        within(name, [&] {
+            if (!instruments.contains(name)) throw std::invalid_argument("there is no such instrument");
             const Line line = readLine(voice.text("notes"), phrases);
             mixInto(performance.sound, playLine(line, voice, instruments.at(name), secondsPerBeat, seed));
             performance.seconds = std::max(performance.seconds, line.beats * secondsPerBeat);
-        } catch (const std::exception& error) {
-            throw std::runtime_error(name + ": " + error.what());
-        }
+        });
+    };
+    for (const Json::Value& settings : score.list("voices")) {
+        Recipe::follow(settings, playVoice);
         seed += kSeedsPerVoice;
     }
     return performance;
@@ -71,14 +72,14 @@ Performance playVoices(const Recipe& score, const Instruments& instruments) {
 Recording perform(const Recipe& score, const Instruments& instruments) {
     const glm::vec2 reverb = score.pair("reverb", kSmallRoom);
     if (score.number("tempo") <= 0 || reverb.y <= 0) {
-        throw std::runtime_error("the tempo and the seconds of the reverb must be above 0");
+        throw std::invalid_argument("the tempo and the seconds of the reverb must be above 0");
     }
     auto [sound, seconds] = playVoices(score, instruments);
-    if (framesIn(seconds) == 0) throw std::runtime_error("has no notes");
+    if (framesIn(seconds) == 0) throw std::invalid_argument("has no notes");
     addReverb(sound, reverb.x, reverb.y);
     removeRumble(sound);
 
-    const bool loops = score.has("loop") && score.required("loop").asBool();
+    const bool loops = score.flag("loop");
     if (loops) foldIntoLoop(sound, framesIn(seconds));
     setLoudness(sound, score.number("loudness"));
     if (!loops) trimTail(sound);

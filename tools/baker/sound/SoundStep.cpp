@@ -1,10 +1,8 @@
 // Bakes the sound effects, their list and the music from the scores in assets/sound/.
-#include <algorithm>
-#include <cctype>
-
 #include "baker/core/PropertyListWriter.h"
 #include "baker/core/Steps.h"
 #include "baker/sound/Score.h"
+#include "baker/sources/Words.h"
 
 namespace orvell::baker {
 namespace {
@@ -17,20 +15,11 @@ const Path kSoundFolder = "mfx";
 /// Calls `work` with each entry of a source, and blames a failure on that entry.
 void forEachEntry(Job& job, const Path& source,
                   const std::function<void(const std::string& name, const Recipe&)>& work) {
-    const Json::Value entries = job.readJson(source);
-    if (!entries.isObject()) throw BakeError(source, "must map names to their settings");
-    for (const std::string& name : entries.getMemberNames()) {
-        try {
-            work(name, Recipe(entries[name]));
-        } catch (const std::exception& error) {
-            throw BakeError(source, name + ": " + error.what());
-        }
-    }
+    blaming(source, [&] { followEach(job.readJson(source), work); });
 }
 
-std::string fileNameOf(std::string name) {
-    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return name + ".wav";
+std::string fileNameOf(const std::string& name) {
+    return toLowerCase(name) + ".wav";
 }
 
 /// Gives the name of the file written for each score.
@@ -51,7 +40,7 @@ void bakeSound(Job& job) {
     bakeScores(job, kMusicFile, instruments);
 }
 
-const Step kSound("sound", "Synthesises the sound effects and the music", bakeSound);
+const Step kSound("sound", "synthesises the sound effects and the music", bakeSound);
 
 }  // namespace
 }  // namespace orvell::baker

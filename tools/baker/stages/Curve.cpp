@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "baker/sources/Words.h"
 #include "baker/stages/Dealer.h"
 #include "baker/tracks/Plane.h"
 #include "baker/tracks/Refusals.h"
@@ -108,6 +109,7 @@ StageData recordOf(const Variables& values, const TrackSet& set) {
 class Planner {
 public:
     Planner(const XmlSource& curve, const std::vector<TrackSet>& sets) : m_curve(curve), m_sets(sets) {
+        curve.allowChildren(curve.root(), {"rules", "shape", "table"});
         for (const TrackSet& set : sets)
             m_facts[set.id] = factsOf(set);
         for (const Element shape : curve.root().children("shape")) {
@@ -119,40 +121,51 @@ public:
     }
 
     StageTable plan(Element table) const {
-        checkOverrides(table, {"file", "count"});
         const int count = table.attribute("count").as_int();
-        for (const Element stage : table.children("stage")) {
-            checkOverrides(stage, {"number", "track"});
-            const int number = stage.attribute("number").as_int();
-            if (number < 1 || number > count)
-                throw BakeError(m_curve.placeOf(stage), "there is no such stage");
-        }
-        const auto exceptionFor = [&](int number) {
-            return table.find_child_by_attribute("stage", "number", std::to_string(number).c_str());
-        };
-
+        checkTable(table, count);
         StageTable planned{table.attribute("file").value(), {}};
         Dealer dealer(m_sets);
         for (int number = 1; number <= count; ++number) {
-            const Element stage = exceptionFor(number);
-            try {
-                const std::string named = stage.attribute("track").value();
-                const std::string next = exceptionFor(number + 1).attribute("track").value();
-                const TrackSet& set =
-                    named.empty() ? dealer.dealAny(next.substr(0, next.find('/'))) : dealer.dealNamed(named);
-                const Element shape =
-                    m_curve.root().find_child_by_attribute("shape", "name", set.shape.c_str());
-                Variables values = valuesOf(number, set, {stage, table, shape});
-                planned.stages.push_back({recordOf(values, set), std::move(values)});
-            } catch (const std::invalid_argument& error) {
-                throw BakeError(m_curve.placeOf(stage ? stage : table),
-                                formatText("stage %d: %s", number, error.what()));
-            }
+            const Element stage = exceptionFor(table, number);
+            planned.stages.push_back(m_curve.blaming(stage ? stage : table, [&] {
+                return within(formatText("stage %d", number),
+                              [&] { return planStage(table, number, dealer); });
+            }));
         }
         return planned;
     }
 
 private:
+    /// Null when the table makes none for that stage.
+    static Element exceptionFor(Element table, int number) {
+        return table.find_child_by_attribute("stage", "number", std::to_string(number).c_str());
+    }
+
+    PlannedStage planStage(Element table, int number, Dealer& dealer) const {
+        const Element stage = exceptionFor(table, number);
+        const std::string named = stage.attribute("track").value();
+        const std::string next = exceptionFor(table, number + 1).attribute("track").value();
+        const TrackSet& set =
+            named.empty() ? dealer.dealAny(next.substr(0, next.find('/'))) : dealer.dealNamed(named);
+        const Element shape = m_curve.root().find_child_by_attribute("shape", "name", set.shape.c_str());
+        Variables values = valuesOf(number, set, {stage, table, shape});
+        return {recordOf(values, set), std::move(values)};
+    }
+
+    void checkTable(Element table, int count) const {
+        checkOverrides(table, {"file", "count"});
+        m_curve.allowChildren(table, {"stage"});
+        if (count < 1) throw BakeError(m_curve.placeOf(table), "a table needs a count of 1 or more");
+        for (const Element stage : table.children("stage")) {
+            checkOverrides(stage, {"number", "track"});
+            const int number = stage.attribute("number").as_int();
+            if (number < 1 || number > count)
+                throw BakeError(m_curve.placeOf(stage), "there is no such stage");
+            if (exceptionFor(table, number) != stage)
+                throw BakeError(m_curve.placeOf(stage), "this stage is listed twice");
+        }
+    }
+
     /// A misspelt name would otherwise change nothing, silently.
     void checkOverrides(Element element, std::initializer_list<std::string_view> ownNames) const {
         for (const pugi::xml_attribute attribute : element.attributes()) {

@@ -1,7 +1,7 @@
 // Works out the stage tables from the difficulty curve in assets/stages/curve.xml (docs/stages.md).
 #pragma once
 
-#include "baker/pictures/Expression.h"
+#include "baker/sources/Expression.h"
 #include "baker/tracks/TrackSet.h"
 
 namespace orvell::baker {

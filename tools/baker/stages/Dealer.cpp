@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "baker/recipes/Noise.h"
+#include "baker/core/Noise.h"
 
 namespace orvell::baker {
 

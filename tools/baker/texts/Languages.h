@@ -1,7 +1,6 @@
 // The game's languages and their text tables, assets/texts/<code>.json.
 #pragma once
 
-#include <optional>
 #include <span>
 
 #include "baker/core/Job.h"

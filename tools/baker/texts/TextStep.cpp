@@ -1,6 +1,7 @@
 // Bakes the two text files of every language, and the texts of the Korean agreement screen.
 #include "baker/core/PropertyListWriter.h"
 #include "baker/core/Steps.h"
+#include "baker/sources/Recipe.h"
 #include "baker/texts/Languages.h"
 
 namespace orvell::baker {
@@ -15,20 +16,24 @@ struct AgreementPanel {
 
 constexpr AgreementPanel kAgreementPanels[] = {{"service", 0, 94}, {"personal", 100, 42}};
 
-void bakeAgreement(Job& job) {
-    const Path source = "texts/agreement.json";
-    const Json::Value agreement = job.readJson(source);
+Json::Value agreementTexts(const Recipe& agreement) {
     Json::Value texts;
     for (const AgreementPanel& panel : kAgreementPanels) {
-        const Json::Value& paragraphs = agreement[panel.name];
-        if (!paragraphs.isArray() || paragraphs.size() > panel.keyCount) {
-            throw BakeError(source, std::string(panel.name) + " must be a list of at most " +
-                                        std::to_string(panel.keyCount) + " paragraphs");
+        const Json::Value& paragraphs = agreement.list(panel.name);
+        if (paragraphs.size() > panel.keyCount) {
+            refuse(panel.name, "has more than " + std::to_string(panel.keyCount) + " paragraphs");
         }
         for (unsigned key = panel.firstKey; const Json::Value& paragraph : paragraphs) {
             texts["agree_cotent_" + std::to_string(key++)] = paragraph.asString();
         }
     }
+    return texts;
+}
+
+void bakeAgreement(Job& job) {
+    const Path source = "texts/agreement.json";
+    const Json::Value texts =
+        blaming(source, [&] { return Recipe::follow(job.readJson(source), agreementTexts); });
     job.write("raw/agree_k.xml", toPropertyList(texts));
 }
 
@@ -42,7 +47,7 @@ void bakeTexts(Job& job) {
     }
 }
 
-const Step kTexts("texts", "Writes the text files of every language", bakeTexts);
+const Step kTexts("texts", "writes the text files of every language", bakeTexts);
 
 }  // namespace
 }  // namespace orvell::baker

@@ -11,8 +11,6 @@ namespace {
 
 /// Lanes are compared in straight pieces of this many samples.
 constexpr int kPiece = 16;
-/// A crossing any shallower is refused, so its bridge need not be searched further than this.
-constexpr int kLongestBridge = 110;
 
 struct Meeting {
     Place earlier;
@@ -88,21 +86,21 @@ Cover makeBridge(const TrackSet& set, Place under, Place over) {
     const Track& lower = set.tracks[under.track];
     const Track& upper = set.tracks[over.track];
     const auto liesUnderBridge = [&](Vec2 point) {
-        for (int sample = over.sample - kLongestBridge; sample <= over.sample + kLongestBridge; sample += 2) {
+        for (int sample = over.sample - kBridgeReach; sample <= over.sample + kBridgeReach; sample += 2) {
             if (upper.at(sample).distanceTo(point) <= kChannelRadius + kCoverShadow) return true;
         }
         return false;
     };
 
     // The picture is no larger than it must be to hide the balls, since they cannot be hit anywhere in it.
-    std::vector<Vec2> hidden = stripAlong(lower, under.sample, kLongestBridge, kBallRadius);
+    std::vector<Vec2> hidden = stripAlong(lower, under.sample, kBridgeReach, kBallRadius);
     std::erase_if(hidden, std::not_fn(liesUnderBridge));
     Cover cover{.middle = under, .reach = 0, .bridge = over, .crossing = {}, .area = areaAround(hidden, 2)};
     const auto touchesBridge = [&](int sample) {
         return std::ranges::any_of(
             hidden, [&](Vec2 point) { return point.distanceTo(lower.at(sample)) < kBallRadius + 1; });
     };
-    while (cover.reach < kLongestBridge &&
+    while (cover.reach < kBridgeReach &&
            (touchesBridge(under.sample - cover.reach) || touchesBridge(under.sample + cover.reach))) {
         ++cover.reach;
     }

@@ -4,7 +4,8 @@
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
-#include "baker/recipes/Noise.h"
+#include "baker/core/Noise.h"
+#include "baker/sources/Words.h"
 #include "baker/tracks/Covers.h"
 #include "baker/tracks/Plane.h"
 
@@ -14,10 +15,6 @@ namespace {
 using Color = glm::vec3;
 using glm::mix;
 using glm::smoothstep;
-
-constexpr Color rgb(unsigned hex) {
-    return {(hex >> 16) / 255.0f, (hex >> 8 & 255) / 255.0f, (hex & 255) / 255.0f};
-}
 
 constexpr Color kStoneCool = rgb(0xd9d3bd);
 constexpr Color kStoneWarm = rgb(0xecd9ae);

@@ -19,8 +19,6 @@ constexpr int kGateFirst = 18;
 constexpr int kGateLast = 44;
 /// Samples closer together than this along their track belong to one lane.
 constexpr int kOneLane = 160;
-/// Lanes may touch this far to either side of their crossing, which rules out shallow crossings.
-constexpr int kCrossingReach = 110;
 constexpr float kLauncherRadius = 78;
 constexpr float kLeastReach = 0.5f;
 
@@ -133,8 +131,8 @@ Refusal checkLauncher(const TrackSet& set) {
 
 bool meetAtBridge(const TrackSet& set, Place under, Place over) {
     return std::ranges::any_of(set.covers, [&](const Cover& cover) {
-        return cover.bridge && isWithin(kCrossingReach, under, cover.middle) &&
-               isWithin(kCrossingReach, over, *cover.bridge);
+        return cover.bridge && isWithin(kBridgeReach, under, cover.middle) &&
+               isWithin(kBridgeReach, over, *cover.bridge);
     });
 }
 

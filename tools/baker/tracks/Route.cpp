@@ -4,9 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "baker/pictures/Expression.h"
+#include "baker/sources/Words.h"
 #include "baker/tracks/Plane.h"
-#include "baker/tracks/XmlSource.h"
 
 namespace orvell::baker {
 namespace {

@@ -9,9 +9,6 @@
 namespace orvell::baker {
 namespace {
 
-/// A bridge is drawn this far to either side, by when it has left the lane below and looks like any channel.
-constexpr int kBridgeReach = 110;
-
 /// Asks `paintAt(column, row)` for every pixel that is near a lane of `field`.
 Bitmap paintField(const LaneField& field, const auto& paintAt) {
     Bitmap picture = Bitmap::blank(field.width(), field.height());
@@ -54,7 +51,6 @@ Bitmap drawBridge(const TrackSet& set, const Cover& cover, const Rect& area, flo
 }  // namespace
 
 Bitmap drawTracks(const TrackSet& set) {
-    // The channel ends under the middle of each gate, so that none of it shows behind.
     LaneField field(Rect::ofSize({kBoardWidth, kBoardHeight}));
     for (const Track& track : set.tracks)
         field.add(track, 0, track.length());

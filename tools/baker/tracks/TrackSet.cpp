@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "baker/pictures/Expression.h"
+#include "baker/sources/Words.h"
 #include "baker/tracks/Covers.h"
 #include "baker/tracks/Plane.h"
 #include "baker/tracks/Route.h"
@@ -63,8 +63,10 @@ Launcher readLauncher(const std::string& text, Variant variant) {
 }
 
 Track readTrack(pugi::xml_node element, Variant variant) {
-    std::vector<GridPoint> points =
-        controlPointsOf(element.child_value(), element.attribute("round").as_float(kDefaultRounding));
+    allowAttributes(element, {"round"});
+    const pugi::xml_attribute round = element.attribute("round");
+    const float rounding = round ? static_cast<float>(toNumber(round.value())) : kDefaultRounding;
+    std::vector<GridPoint> points = controlPointsOf(element.child_value(), rounding);
     for (GridPoint& point : points)
         point = nearestGridPoint(variant.apply(toVec2(point)));
     return makeTrack(std::move(points));
@@ -76,6 +78,7 @@ TrackSet readVariant(pugi::xml_node shape, const std::string& variantName) {
     }
     const Variant variant = variantName.empty() ? Variant{} : kVariants.at(variantName);
 
+    allowAttributes(shape, {"name", "launcher", "also"});
     TrackSet set;
     set.shape = shape.attribute("name").value();
     set.name = variantName.empty() ? set.shape : set.shape + "/" + variantName;
@@ -87,6 +90,7 @@ TrackSet readVariant(pugi::xml_node shape, const std::string& variantName) {
 
     set.covers = findBridges(set);
     for (const pugi::xml_node tunnel : shape.children("tunnel")) {
+        allowAttributes(tunnel, {"at", "length"});
         const Vec2 middle = pointsOf(tunnel.attribute("at").value(), variant).front();
         set.covers.push_back(makeTunnel(set, middle, tunnel.attribute("length").as_int()));
     }
@@ -129,7 +133,9 @@ Track makeTrack(std::vector<GridPoint> controlPoints) {
 std::vector<TrackSet> readTrackSets(const XmlSource& shapes) {
     std::vector<TrackSet> sets;
     int pictureCount = 0;
+    shapes.allowChildren(shapes.root(), {"shape"});
     for (const pugi::xml_node shape : shapes.root().children("shape")) {
+        shapes.allowChildren(shape, {"track", "tunnel"});
         std::vector<std::string> variants = wordsOf(shape.attribute("also").value());
         variants.insert(variants.begin(), "");
         for (const std::string& variant : variants) {

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "baker/tracks/XmlSource.h"
+#include "baker/core/Job.h"
+#include "baker/sources/XmlSource.h"
 #include "gameplay/tables/TrackGeometry.h"
 
 namespace orvell::baker {
@@ -16,6 +17,8 @@ constexpr int kBoardHeight = 1280;
 constexpr int kBackgroundCount = 8;
 /// From the middle of a channel to the outside of its kerb.
 constexpr float kChannelRadius = 41;
+/// A bridge has left the lane below within this many samples of its middle; shallower crossings are refused.
+constexpr int kBridgeReach = 110;
 /// The game puts a gate this many samples from either end of a track.
 constexpr int kGateSample = 28;
 

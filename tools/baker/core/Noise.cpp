@@ -1,5 +1,5 @@
 // Hashes, and the gradient noise built on them.
-#include "baker/recipes/Noise.h"
+#include "baker/core/Noise.h"
 
 #include <glm/glm.hpp>
 

@@ -1,13 +1,13 @@
-#include "baker/pictures/Expression.h"
+#include "baker/sources/Expression.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 #include <stdexcept>
 #include <vector>
 
+#include "baker/sources/Words.h"
 #include "engine/core/Log.h"
 
 namespace orvell::baker {
@@ -135,15 +135,6 @@ std::string substitute(std::string_view text, const Variables& variables) {
         text.remove_prefix(close + 1);
     }
     return result += text;
-}
-
-double toNumber(std::string_view text) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        throw std::invalid_argument("\"" + std::string(text) + "\" is neither a number nor a known variable");
-    }
-    return value;
 }
 
 }  // namespace orvell::baker

@@ -17,16 +17,16 @@ struct Key {
     std::string curve;
 };
 
-using Track = std::vector<Key>;
+using Timeline = std::vector<Key>;
 
 /// Keys are [time, value] or [time, x, y], then perhaps a curve. No keys give one key of `resting`.
 /// Throws when a key is malformed or out of order.
-Track readTrack(const Json::Value& keys, float resting);
+Timeline readTimeline(const Json::Value& keys, float resting);
 
-Track delayed(Track track, float seconds);
+Timeline delayed(Timeline timeline, float seconds);
 
-/// The track played over and over, one round beginning at `start`, cut to the time from 0 to `duration`.
+/// The timeline played over and over, one round beginning at `start`, cut to the time from 0 to `duration`.
 /// When `period` divides `duration` the result loops without a jump.
-Track repeated(const Track& track, float start, float period, float duration);
+Timeline repeated(const Timeline& timeline, float start, float period, float duration);
 
 }  // namespace orvell::baker
