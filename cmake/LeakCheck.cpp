@@ -6,8 +6,9 @@ extern "C" [[gnu::visibility("default")]] int dlclose(void*) {
 }
 
 /// Fontconfig refers to its tables by offsets, which the check cannot follow.
+/// D-Bus, which SDL starts for a real window, keeps a block past its own shutdown.
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so";
+    return "leak:libfontconfig.so\nleak:libdbus-1.so";
 }
 
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() {

@@ -13,6 +13,7 @@
 #include "bench/Game.h"
 #include "bot/Bot.h"
 #include "engine/core/Scheduler.h"
+#include "host/desktop/services/Toast.h"
 #include "support/Process.h"
 
 namespace orvell::bench {
@@ -50,7 +51,8 @@ void playAndReturn(Game& game, int stage) {
     int steps = 0;
     const bot::Stepper step = [&] {
         game.step();
-        if (++steps % kStepsPerFrame == 0) drawFrame();
+        // The first step shows the loading overlay.
+        if (steps++ % kStepsPerFrame == 0) drawFrame();
     };
     const auto linger = [&] {
         for (int i = 0; i < kLingerSteps; ++i) {
@@ -71,6 +73,8 @@ void playAndReturn(Game& game, int stage) {
 void soakAndPrint(int plays) {
     require(plays >= 2, "growth takes at least two plays to see");
     Game game;
+    // The first toast loads the system's fonts for good. Left to an achievement, that would look like growth.
+    showToast("Measuring");
     std::vector<double> resident;
     std::vector<double> heap;
     for (int play = 0; play < plays; ++play) {

@@ -16,15 +16,22 @@ double Startup::timeLaunch() const {
         {"sh", "-c", R"(exec "$0" "$@" 2>&1)", ORVELL_BUILD_DIR "/orvell-cascade", "--verbose", "--language",
          "en_US", "--country", "US", "--data-dir", m_home.pathOf("data")},
         {m_display.variable(), "SDL_VIDEODRIVER=x11", "XDG_CACHE_HOME=" + m_home.pathOf("cache")});
-    for (std::string log; log.find(kFirstFrameNote) == std::string::npos;) {
+    std::string log;
+    const auto readLine = [&] {
         const std::optional<std::string> line = game.readLine();
-        require(line.has_value(), "the game ended before its first frame:\n" + log);
-        log += line.value_or("") + '\n';
+        if (line) log += *line + '\n';
+        return line.has_value();
+    };
+    while (log.find(kFirstFrameNote) == std::string::npos) {
+        const bool isRunning = readLine();
+        require(isRunning, "the game ended before its first frame:\n" + log);
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
 
     game.signal(SIGTERM);
-    require(game.wait() == 0, "the game did not end cleanly");
+    while (readLine()) {
+    }
+    require(game.wait() == 0, "the game did not end cleanly:\n" + log);
     return elapsed.count();
 }
 

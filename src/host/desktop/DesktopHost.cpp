@@ -1,5 +1,6 @@
 #include "host/desktop/DesktopHost.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -21,6 +22,14 @@ namespace orvell {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Left to itself the allocator soon keeps freed pictures for reuse, and holds tens of megabytes that way.
+void giveLargeBlocksBack() {
+#ifdef M_MMAP_THRESHOLD
+    constexpr int kLargeBlockBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
 
 /// Beside the program in a build folder, or under share/ once installed.
 bool findResources(const Options& options) {
@@ -59,6 +68,7 @@ void offerMoreGames(const Options& options) {
 
 std::unique_ptr<DesktopHost> DesktopHost::launch(Options options, const ViewFactory& makeView,
                                                  HostHooks hooks) {
+    giveLargeBlocksBack();
     setLogVerbose(options.verbose);
     applyUserDefaults(options);
     std::unique_ptr<DesktopHost> host(new DesktopHost);
