@@ -30,7 +30,7 @@ logged() {
     if "$@" >"$log" 2>&1; then
         echo "--- $log"$'\n'"$(tail -n "$lines" "$log")"
     else
-        echo "--- FAILED: $log"$'\n'"$(tail -n 60 "$log")"
+        echo "--- FAILED: $log"$'\n'"$(grep -v "^#[0-9]" "$log" | tail -n 60)"
         return 1
     fi
 }
@@ -78,7 +78,10 @@ monkey() {
 
 threads() {
     prepare threads threads-tests
-    "$BUILD/threads/tests/bin/threads-tests" --gtest_repeat="${1:-3}" --gtest_brief=1
+    # This version of the sanitizer cannot start among the widely scattered addresses of newer kernels.
+    local fixed_addresses=(setarch -R)
+    "${fixed_addresses[@]}" true 2>/dev/null || fixed_addresses=()
+    "${fixed_addresses[@]}" "$BUILD/threads/tests/bin/threads-tests" --gtest_repeat="${1:-3}" --gtest_brief=1
 }
 
 case ${1:-} in

@@ -64,7 +64,7 @@ protected:
     /// Buys a pack while writing is obstructed, and is killed. The game must have said that it could not
     /// save, and afterwards the player has exactly what the store took payment for.
     void buyWhileObstructed(const std::function<void(Driver&)>& obstruct,
-                            const std::function<void()>& clear) {
+                            const std::function<void(Driver&)>& clear) {
         Driver& game = openShop();
         buyPack(game);
         const std::string save = m_data.read("qvsave0.sav");
@@ -82,7 +82,7 @@ protected:
         EXPECT_EQ(m_data.read("qvsave0.sav"), save);
         EXPECT_THAT(filesNamed(".writing"), IsEmpty());
 
-        clear();
+        clear(game);
         relaunchIntoShop(game);
         game.wait(2);
         EXPECT_EQ(packsCredited(), ledger()["lastNumber"].asInt());
@@ -141,7 +141,11 @@ TEST_F(DurabilityTest, AFullDiskLosesNothingAndIsReported) {
         GTEST_SKIP() << "mounting takes privileges; the file size limit's test stands in";
     }
     buyWhileObstructed([&](Driver&) { std::ofstream(m_data.pathOf("ballast")) << std::string(1 << 20, 'x'); },
-                       [&] { fs::remove(m_data.pathOf("ballast")); });
+                       [&](Driver& game) {
+                           relaunchIntoShop(game);
+                           EXPECT_EQ(packsCredited(), 1) << "a launch on the full disk";
+                           fs::remove(m_data.pathOf("ballast"));
+                       });
     umount2(m_data.path().c_str(), MNT_DETACH);
 }
 
@@ -153,14 +157,14 @@ TEST_F(DurabilityTest, WithRoomForThePaymentButNotForTheSaveThePaymentWaits) {
         const rlimit limit{bytes, bytes};
         ASSERT_EQ(prlimit(game.processId(), RLIMIT_FSIZE, &limit, nullptr), 0);
     };
-    buyWhileObstructed(limitFileSize, [&] { EXPECT_EQ(ledger()["pending"].size(), 1u); });
+    buyWhileObstructed(limitFileSize, [&](Driver&) { EXPECT_EQ(ledger()["pending"].size(), 1u); });
 }
 
 TEST_F(DurabilityTest, AReadOnlyFolderLosesNothingAndIsReported) {
     // Without this capability, root's children are bound by permissions like anyone else.
     if (geteuid() == 0 && prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE) != 0)
         GTEST_SKIP() << "root writes anywhere";
-    const auto refuseLaunchThenAllowWriting = [&] {
+    const auto refuseLaunchThenAllowWriting = [&](Driver&) {
         Process refused({ORVELL_BUILD_DIR "/orvell-drive", "--data-dir", m_data.path()});
         EXPECT_EQ(refused.wait(), EXIT_FAILURE);
         EXPECT_THAT(refused.log(), HasSubstr("cannot keep saves in"));

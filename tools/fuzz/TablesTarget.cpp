@@ -22,6 +22,20 @@ std::string asText(const std::vector<std::uint8_t>& bytes) {
     return {bytes.begin(), bytes.end()};
 }
 
+std::string inputFor(GAME_MODE mode, const StageData& stage) {
+    return static_cast<char>(mode) + asText(writeStageTable({&stage, 1})) + std::string(kSeparator) +
+           asText(writePathTable({&*stage.m_pathData, 1}));
+}
+
+/// The largest numbers that a table can hold, on a track that is nearly too long.
+StageData pushedToTheLimits(StageData stage) {
+    constexpr int kMost = 0xffff;
+    stage.m_totalBall = stage.m_speed = stage.m_itemChance = kMost;
+    stage.m_dangerPercent = stage.m_dangerSpeedPercent = kMost;
+    stage.m_pathData->m_controlPoints[0] = {{0, 0}, {100, 0}, {kMost, kMost}};
+    return stage;
+}
+
 /// Samples the tracks of flawed stages too, which the game would not.
 bool readFirstStage(ByteSpan stages, ByteSpan tracks, GAME_MODE mode) {
     StageData stage;
@@ -54,8 +68,8 @@ public:
                 StageData stage;
                 stage.setDataByte(table, index, mode);
                 stage.loadPathData(asBytes(m_packaged[kPathTable]), stage.m_pathSetId);
-                seeds.push_back(static_cast<char>(mode) + asText(writeStageTable({&stage, 1})) +
-                                std::string(kSeparator) + asText(writePathTable({&*stage.m_pathData, 1})));
+                seeds.push_back(inputFor(mode, stage));
+                if (index == 0) seeds.push_back(inputFor(mode, pushedToTheLimits(stage)));
             }
         }
         return seeds;

@@ -25,9 +25,8 @@ constexpr float kSwapChargeSeconds = 0.05f;
 constexpr int kFirstSwapHintStage = 1;
 constexpr int kLastSwapHintStage = 3;
 
-void addWarningDots(Node* layer, const ChainTrack& track, int dangerPercent) {
-    const int dangerPoint = dangerPercent * track.pointCount() / 100;
-    for (int index = dangerPoint + kFirstDotOffset; const TrackPoint* point = track.getPoint(index);
+void addWarningDots(Node* layer, const ChainTrack& track) {
+    for (int index = track.m_dangerPos + kFirstDotOffset; const TrackPoint* point = track.getPoint(index);
          index += kDotSpacing) {
         addPicture(*layer, "game/warning_dot.webp", point->position())->setRotation(point->angle + 90);
     }
@@ -54,7 +53,7 @@ void PlayScene::initBoard() {
     m_pPathSprite = createTrackPicture();
     place(*m_pPathLayer, m_pPathSprite, {}, kAnchorBottomLeft);
     for (const auto& track : m_pSolver->m_pathList) {
-        addWarningDots(m_pWarningLayer, *track, m_pSolver->m_dangerPercent);
+        addWarningDots(m_pWarningLayer, *track);
     }
 }
 
