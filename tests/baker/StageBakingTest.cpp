@@ -81,10 +81,12 @@ void expectAVariedRun(const std::vector<PlannedStage>& stages) {
 
 void expectATeachingOpening(const std::vector<PlannedStage>& stages) {
     EXPECT_EQ(stages[0].record.m_colorCount, 3);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(stages[i].record.m_shooterType, SHOOTER_FIXED);
-    for (int i = 2; i < 9; ++i)
+    }
+    for (int i = 2; i < 9; ++i) {
         EXPECT_EQ(stages[i].record.m_itemChance, 100);
+    }
 
     std::set<std::string> known{"3 colours"};
     for (int i = 0; i < 60; ++i) {
@@ -108,8 +110,9 @@ TEST(Stages, ArePlayableVariedAndTeachOneThingAtATime) {
     ASSERT_EQ(tables.size(), 3u);
     for (const StageTable& table : tables) {
         EXPECT_GE(table.stages.size(), 10u) << table.file;
-        for (const PlannedStage& stage : table.stages)
+        for (const PlannedStage& stage : table.stages) {
             ASSERT_EQ(stage.record.findFlaw(), std::nullopt);
+        }
     }
     ASSERT_EQ(tables[0].file, "raw/stage_all.dat");
     ASSERT_EQ(tables[0].stages.size(), 1000u);

@@ -31,8 +31,9 @@ TEST(RollingBall, RollsTowardsTheBottomOfTheFrame) {
     constexpr int kSide = 100;
     Bitmap face = Bitmap::blank(kSide, kSide);
     for (int y = 45; y < 55; ++y) {
-        for (int x = 45; x < 55; ++x)
+        for (int x = 45; x < 55; ++x) {
             face.pixels[Bitmap::kBytesPerPixel * (y * kSide + x)] = 255;
+        }
     }
     constexpr int kMiddle = kBallDiameter / 2;
     EXPECT_GT(drawRollingBall(face, 0).at(kMiddle, kMiddle).r, 200);

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/Language.h"
 #include "engine/io/Files.h"
 #include "engine/io/PropertyList.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -106,18 +107,16 @@ TEST_F(BakedResourcesTest, EveryPictureThatTheCodeNamesIsLoadedWhereItIsUsed) {
     }
 }
 
-struct LanguageNames {
-    const char* table;
-    const char* suffix;
-    const char* folder;
-};
-
-constexpr LanguageNames kLanguages[] = {
-    {"en", "e", "en"},  {"ko", "k", "kor"}, {"ja", "j", "ja"},  {"zh-CN", "zh_cn", "zh_cn"},
-    {"es", "es", "es"}, {"ru", "ru", "ru"}, {"pt", "pt", "pt"}, {"zh-TW", "zh_tw", "zh_tw"},
-    {"de", "de", "de"}, {"fr", "fr", "fr"}, {"it", "it", "it"}, {"th", "th", "th"},
-    {"id", "in", "in"}, {"vi", "vi", "vi"}, {"hi", "hi", "hi"}, {"tr", "tr", "tr"},
-};
+/// What the game picks on a device in each language that there is a translation for.
+std::vector<Language> translatedLanguages() {
+    std::vector<Language> languages;
+    for (const fs::path& table : filesBelow(kProject / "assets/texts", {".json"})) {
+        std::string code = table.stem();
+        std::ranges::replace(code, '-', '_');
+        if (code != "agreement") languages.push_back(languageOf(code));
+    }
+    return languages;
+}
 
 TEST_F(BakedResourcesTest, EveryLanguageHasEveryTextThatTheScreensLookUp) {
     const std::set<std::string> wanted = {"blank",
@@ -141,13 +140,16 @@ TEST_F(BakedResourcesTest, EveryLanguageHasEveryTextThatTheScreensLookUp) {
                                           "savedask",
                                           "tip1",
                                           "tip2"};
-    for (const LanguageNames& language : kLanguages) {
-        const std::string ending = std::string("string_") + language.suffix + ".xml";
-        std::set<std::string> keys = keysOf("raw/" + ending);
-        keys.merge(keysOf("raw/gm_" + ending));
-        EXPECT_THAT(keys, testing::IsSupersetOf(wanted)) << language.table;
-        EXPECT_TRUE(fs::exists(kBaked / "gfx/game" / language.folder / "lang.plist")) << language.table;
+    std::set<std::string> folders;
+    for (const Language& language : translatedLanguages()) {
+        SCOPED_TRACE(language.folderName);
+        std::set<std::string> keys = keysOf(language.textFile("string"));
+        keys.merge(keysOf(language.textFile("gm_string")));
+        EXPECT_THAT(keys, testing::IsSupersetOf(wanted));
+        EXPECT_TRUE(files::resourceExists(language.folder() + "/lang.plist"));
+        folders.insert(language.folder());
     }
+    EXPECT_EQ(folders.size(), 16u) << "the game never picks one of the translations";
 }
 
 TEST_F(BakedResourcesTest, EveryMessageFitsItsPlaceInEveryLanguage) {
@@ -155,16 +157,16 @@ TEST_F(BakedResourcesTest, EveryMessageFitsItsPlaceInEveryLanguage) {
     const Size popup{406, 160};
     const std::map<std::string, Size> elsewhere = {
         {"tip1", {460, 90}}, {"tip2", {460, 90}}, {"menu_continue_arcade2", {500, 45}}};
-    for (const LanguageNames& language : kLanguages) {
-        for (const std::string file : {"raw/gm_string_", "raw/string_"}) {
-            const Property texts = Property::load(file + language.suffix + ".xml").value();
+    for (const Language& language : translatedLanguages()) {
+        for (const std::string table : {"gm_string", "string"}) {
+            const Property texts = Property::load(language.textFile(table)).value();
             for (const auto& [key, value] : texts.entries()) {
                 const Size room = elsewhere.contains(key) ? elsewhere.at(key) : popup;
                 std::string text = value.text();
                 std::ranges::replace(text, '|', '\n');
                 EXPECT_LE(SystemLabel::create(text, kFontSize, {room.width, 0})->contentSize().height,
                           room.height)
-                    << key << " in " << language.table;
+                    << key << " in " << language.folderName;
             }
         }
     }

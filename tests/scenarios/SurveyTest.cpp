@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "gameplay/rules/Ball.h"
 #include "gameplay/tables/TableWriter.h"
 #include "scenarios/TestStages.h"
 #include "support/Driver.h"
@@ -90,6 +91,28 @@ TEST(SurveySample, TheComputerBothWinsAndLoses) {
     EXPECT_EQ(survey.exitCode, 0) << survey.table;
     EXPECT_GT(survey.count("won"), 0);
     EXPECT_GT(survey.count("lost"), 0);
+}
+
+/// The first item on the chain while the bot plays; -1 when the round ends without one.
+int firstItemOf(Driver& game) {
+    while (game.command("autoplay 1")["outcome"] == "timeout") {
+        const Json::Value state = game.state();
+        for (const Json::Value& ball : state["play"]["tracks"][0]["balls"]) {
+            if (ball.isMember("item")) return ball["item"].asInt();
+        }
+    }
+    return -1;
+}
+
+TEST(SurveySample, StagesThreeToNineLastLongEnoughToBringTheirItem) {
+    constexpr BALL_ITEM kItems[] = {BALL_ITEM_REVERSE, BALL_ITEM_SLOW, BALL_ITEM_PAUSE, BALL_ITEM_BOMB,
+                                    BALL_ITEM_MAGIC,   BALL_ITEM_FIRE, BALL_ITEM_ARROW};
+    Driver game;
+    for (int stage = 3; const BALL_ITEM item : kItems) {
+        game.command("start stage " + std::to_string(stage - 1));
+        EXPECT_EQ(firstItemOf(game), item) << "stage " << stage;
+        ++stage;
+    }
 }
 
 TEST(SurveyPlays, TheDriverReplaysOneFromItsSeedHoweverItIsCutUp) {

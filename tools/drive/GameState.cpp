@@ -49,6 +49,7 @@ Json::Value describeTrack(const ChainTrack& track) {
         entry["color"] = ball->m_color;
         entry["armor"] = int{ball->m_armor};
         entry["state"] = int{ball->m_state};
+        if (ball->m_bItem) entry["item"] = int{ball->m_itemType};
     }
     return value;
 }

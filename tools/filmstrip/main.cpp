@@ -50,7 +50,9 @@ Row measure(const Rig& rig, const Clip& clip, const std::string& skin) {
             row.below = std::clamp(-point.y, row.below, kFarthest);
         }
     };
-    for (int moment = 0; moment < kMoments; ++moment) rig.pose(clip, row.timeOf(moment), rig.findSkin(skin), include);
+    for (int moment = 0; moment < kMoments; ++moment) {
+        rig.pose(clip, row.timeOf(moment), rig.findSkin(skin), include);
+    }
     return row;
 }
 
@@ -58,7 +60,9 @@ Row measure(const Rig& rig, const Clip& clip, const std::string& skin) {
 std::vector<Row> chooseRows(const Rig& rig, std::span<char*> names) {
     std::vector<Row> rows;
     if (names.empty()) {
-        for (const auto& [name, clip] : rig.clips) rows.push_back(measure(rig, clip, std::string(kDefaultSkin)));
+        for (const auto& [name, clip] : rig.clips) {
+            rows.push_back(measure(rig, clip, std::string(kDefaultSkin)));
+        }
     }
     for (const std::string_view name : names) {
         const std::size_t colon = name.find(':');
@@ -95,14 +99,18 @@ bool saveFilmstrip(const std::string& file, const std::string& skeleton, std::sp
     if (!data) return false;
     const std::vector<Row> rows = chooseRows(data->rig(), names);
     float top = 0;
-    for (const Row& row : rows) top += row.height();
+    for (const Row& row : rows) {
+        top += row.height();
+    }
     RenderTexture* page = rows.empty() ? nullptr : RenderTexture::create({kMoments * kCellWidth, top});
     if (!page) return false;
 
     page->beginWithClear({});
     for (const Row& row : rows) {
         top -= row.height();
-        for (int moment = 0; moment < kMoments; ++moment) drawCell(data, row, moment, top);
+        for (int moment = 0; moment < kMoments; ++moment) {
+            drawCell(data, row, moment, top);
+        }
     }
     page->end();
     return savePng(page->toBitmap(), file);

@@ -92,8 +92,9 @@ std::string formatTable(Plays plays, const Setup& setup, int stagesPerRow) {
     const bool canBeWon = setup.mode != GAME_MODE_ARCADE && setup.effort == bot::Bot::Effort::Playing;
     if (canBeWon) table += listStagesNeverWon(plays);
     for (const Play& play : plays) {
-        if (play.isFault())
+        if (play.isFault()) {
             table += formatText("Stage %d, seed %u: %s\n", play.stage, play.seed, nameOf(play.verdict));
+        }
     }
     return table;
 }

@@ -48,6 +48,7 @@ void declareOptions(CLI::App& app, Request& request) {
         app.add_option(name, value, meaning)->check(CLI::Range(1, most))->option_text("N");
     };
     constexpr int kMany = 100'000;
+    constexpr int kMostJobs = 1024;
     app.add_option("--mode", request.mode, "What to play (stage)")
         ->check(CLI::IsMember(kModes))
         ->option_text("stage|arcade|computer");
@@ -56,7 +57,7 @@ void declareOptions(CLI::App& app, Request& request) {
     addCount("--every", request.every, kMany, "Play only every Nth");
     addCount("--seeds", request.seeds, kSeedsPerStage / 2, "Plays of each (10)");
     addCount("--first-seed", request.firstSeed, kSeedsPerStage / 2, "The number of the first play (1)");
-    addCount("--jobs", request.jobs, 1024, "Worker processes (one for each core)");
+    addCount("--jobs", request.jobs, kMostJobs, "Worker processes (one for each core)");
     addCount("--row", request.stagesPerRow, kMany, "Stages to a row of the table");
     app.add_flag("--idle", request.idle, "The player does nothing");
     app.add_option("--overlay", request.overlayDir, "Resources found here win over the packaged ones")
@@ -128,8 +129,9 @@ int runSurvey(Request request) {
     };
     if (!runPlays(setup, plays, request.jobs, onProgress) || s_interrupted) return EXIT_FAILURE;
 
-    if (request.stagesPerRow == 0)
+    if (request.stagesPerRow == 0) {
         request.stagesPerRow = chooseStagesPerRow(request.last - request.first + 1);
+    }
     std::cout << formatTable(plays, setup, request.stagesPerRow);
     const bool written =
         writeIfAsked(request.csvFile, formatCsv(plays)) && writeIfAsked(request.chartFile, drawChart(plays));

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "engine/render/Bitmap.h"
+#include "gameplay/rules/Ball.h"
 
 namespace orvell::baker {
 
-constexpr int kBallDiameter = 56;
+constexpr int kBallDiameter = 2 * kBallRadius;
 /// The frames of one full turn.
 constexpr int kRollingFrames = 56;
 

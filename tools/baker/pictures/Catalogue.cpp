@@ -61,8 +61,9 @@ void checkReferences(const Drawing& drawing) {
     std::set<std::string_view> references = findAll(drawing.svg, "url(#", ')');
     references.merge(findAll(drawing.svg, "href=\"#", '"'));
     for (const std::string_view id : references) {
-        if (!ids.contains(id))
+        if (!ids.contains(id)) {
             throw BakeError(drawing.source, "nothing has the id \"" + std::string(id) + "\"");
+        }
     }
 }
 
@@ -270,7 +271,8 @@ private:
         };
         const auto [shorter, longer] = std::minmax(drawing.width, drawing.height);
         if (drawing.name.empty() || shorter < 1 || longer > Bitmap::kMaxSide) {
-            throw std::invalid_argument("a picture needs a name, and a width and height of 1 to 4096");
+            throw std::invalid_argument(
+                formatText("a picture needs a name, and a width and height of 1 to %d", Bitmap::kMaxSide));
         }
 
         m_language = &language;

@@ -18,7 +18,7 @@ constexpr int kSheetQuality = 50;
 std::string launcherMark(const Launcher& launcher) {
     const auto [first, second] = std::pair(launcher.first, launcher.second);
     const char* const style = "stroke-linecap='round' stroke='#e8b040'";
-    if (launcher.type == SHOOTER_ON_EDGE) {
+    if (launcher.slides()) {
         return formatText("<path d='M%g %gL%g %g' stroke-width='60' %s/>", first.x, first.y, second.x,
                           second.y, style);
     }
@@ -26,30 +26,37 @@ std::string launcherMark(const Launcher& launcher) {
                       second.y, style);
 }
 
-/// The launcher in gold, the entrances in green, the exits in red, and the set's name and measures.
-Bitmap drawLegend(const TrackSet& set) {
-    std::string marks = launcherMark(set.launcher);
-    for (const Track& track : set.tracks) {
-        for (const auto& [sample, color] :
-             {std::pair(kGateSample, "#60d840"), {track.length() - 1 - kGateSample, "#e84838"}}) {
-            marks += formatText("<circle cx='%g' cy='%g' r='44' fill='%s'/>", track.at(sample).x,
-                                track.at(sample).y, color);
-        }
-    }
+std::string gateMarks(const Track& track) {
+    const auto mark = [&](int sample, const char* color) {
+        return formatText("<circle cx='%g' cy='%g' r='44' fill='%s'/>", track.at(sample).x,
+                          track.at(sample).y, color);
+    };
+    return mark(kGateSample, "#60d840") + mark(track.length() - 1 - kGateSample, "#e84838");
+}
+
+/// The set's name and measures, on red when it is refused.
+std::string heading(const TrackSet& set) {
     const auto line = [](const std::string& text, double y) {
         return outlineOf({.text = text, .size = 76, .width = kBoardWidth - 40, .x = kBoardWidth / 2, .y = y})
             .path;
     };
-    const std::string words =
-        line(set.name, 60) +
-        line(formatText("%d long, %.0f%% reach", set.shortestLength(), 100 * reachOf(set)), 145);
+    const std::string measures =
+        formatText("%d long, %.0f%% reach", set.shortestLength(), 100 * reachOf(set));
+    const std::string words = line(set.name, 60) + line(measures, 145);
+    return formatText("<rect width='100%%' height='196' fill='%s'/><path fill='#fff' d='%s'/>",
+                      findRefusal(set) ? "#c02818" : "#0c2830", words.c_str());
+}
+
+/// The launcher in gold, the entrances in green and the exits in red, under the heading.
+Bitmap drawLegend(const TrackSet& set) {
+    std::string marks = launcherMark(set.launcher);
+    for (const Track& track : set.tracks) {
+        marks += gateMarks(track);
+    }
     const std::string svg = formatText(
-                                "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 %d %d'><g "
-                                "transform='matrix(1 0 0 -1 0 %d)'>",
-                                kBoardWidth, kBoardHeight, kBoardHeight) +
-                            marks + "</g><rect width='100%' height='196' fill='" +
-                            (findRefusal(set) ? "#c02818" : "#0c2830") + "'/><path fill='#fff' d='" + words +
-                            "'/></svg>";
+        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 %d %d'>"
+        "<g transform='matrix(1 0 0 -1 0 %d)'>%s</g>%s</svg>",
+        kBoardWidth, kBoardHeight, kBoardHeight, marks.c_str(), heading(set).c_str());
     return renderSvg(svg, kBoardWidth, kBoardHeight, set.source);
 }
 
@@ -59,8 +66,7 @@ Bitmap drawBoard(const Job& job, const TrackSet& set, std::size_t index) {
     Bitmap board = readImage(background);
     drawOver(board, drawTracks(set), 0, 0);
     for (const Cover& cover : set.covers) {
-        drawOver(board, drawCover(set, cover), static_cast<int>(cover.area.x),
-                 kBoardHeight - static_cast<int>(cover.area.maxY()));
+        drawOnBoard(board, drawCover(set, cover), cover.area);
     }
     drawOver(board, drawLegend(set), 0, 0);
     return board;
@@ -100,8 +106,9 @@ void drawTrackSheet(Job& job) {
 
     const Bitmap& cell = cells.front();
     Bitmap page = Bitmap::blank(columns * cell.width, (count + columns - 1) / columns * cell.height);
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         drawOver(page, cells[i], i % columns * cell.width, i / columns * cell.height);
+    }
     writeFile(std::filesystem::absolute(output), encodeImage(page, output, kSheetQuality));
     requireFitToPlay(sets);
 }

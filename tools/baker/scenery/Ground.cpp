@@ -74,8 +74,9 @@ Ground::Ground(int width, int height)
 template <typename Paint>
 void Ground::forEachPixel(Paint paint) const {
     for (int y = 0; y < m_height; ++y) {
-        for (int x = 0; x < m_width; ++x)
+        for (int x = 0; x < m_width; ++x) {
             paint(vec2(x, y), indexAt(x, y));
+        }
     }
 }
 

@@ -4,23 +4,25 @@
 #include <array>
 #include <cmath>
 #include <glm/glm.hpp>
-#include <numbers>
 #include <stdexcept>
 #include <string>
 
 #include "baker/core/Noise.h"
+#include "engine/core/Geometry.h"
 
 namespace orvell::baker {
 namespace {
 
-constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
+constexpr float kFullTurn = 2 * kPi;
+/// No row of a picture is longer, so a row that repeats after this many stones never does in sight.
+constexpr int kMostStonesInRow = 1000;
 
 int floorToInt(float value) {
     return static_cast<int>(std::floor(value));
 }
 
 int stoneId(int column, int row) {
-    return row * 1000 + column;
+    return row * kMostStonesInRow + column;
 }
 
 /// The stone at `point` of a row of stones `length` long on average, which repeats after `period` stones.
@@ -33,8 +35,9 @@ Stone stoneInRow(const Paving& paving, glm::vec2 point, float length, int period
         return column + 0.6f * paving.irregularity * (hashToUnit(wrapped(column), row, paving.seed) - 0.5f);
     };
     int column = floorToInt(x) + 1;
-    while (jointAt(column) > x)
+    while (jointAt(column) > x) {
         --column;
+    }
 
     const glm::vec2 half =
         glm::vec2((jointAt(column + 1) - jointAt(column)) * length, paving.stoneSize.y) / 2.f;
@@ -64,7 +67,7 @@ Stone stoneInCells(const Paving& paving, glm::vec2 point) {
     };
     std::array<Site, 9> sites{};
     const Site* own = sites.data();
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < std::ssize(sites); ++i) {
         const int row = floorToInt(point.y / paving.stoneSize.y + 0.5f) + i / 3 - 1;
         const float stagger = 0.5f * (row & 1);
         const int column = floorToInt(point.x / paving.stoneSize.x - stagger + 0.5f) + i % 3 - 1;
@@ -97,13 +100,12 @@ Paving::Pattern Paving::patternNamed(std::string_view name) {
 }
 
 Stone Paving::stoneAt(glm::vec2 point) const {
-    constexpr int kEndlessRow = 1000;
     switch (pattern) {
         case Pattern::Rings: return stoneInRings(*this, point);
         case Pattern::Cells: return stoneInCells(*this, point);
         case Pattern::Courses: break;
     }
-    return stoneInRow(*this, point, stoneSize.x, kEndlessRow);
+    return stoneInRow(*this, point, stoneSize.x, kMostStonesInRow);
 }
 
 }  // namespace orvell::baker

@@ -54,8 +54,9 @@ std::vector<Spot> strewnSpots(const Recipe& recipe, vec2 size, Dice& dice) {
         const vec2 toSides = glm::min(position, size - position);
         const bool crowded = std::ranges::any_of(
             spots, [&](const Spot& other) { return glm::distance(other.position, position) < spacing; });
-        if (!crowded && std::min(toSides.x, toSides.y) <= border)
+        if (!crowded && std::min(toSides.x, toSides.y) <= border) {
             spots.push_back({position, anyHeading(recipe, dice)});
+        }
     }
     return spots;
 }

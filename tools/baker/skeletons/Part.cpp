@@ -49,8 +49,9 @@ std::string wordFor(const Recipe& entry, const char* name, int copy) {
 
 std::string blendOf(const Recipe& entry) {
     const std::string blend = entry.text("blend", "normal");
-    if (blend != "normal" && blend != "additive")
+    if (blend != "normal" && blend != "additive") {
         throw std::invalid_argument("a blend is normal or additive");
+    }
     return blend;
 }
 
@@ -72,12 +73,15 @@ Part makeCopy(const Recipe& entry, int copy, const Placement& place, float durat
         .scale = timeline("scale", 1),
         .alpha = timeline("alpha", 1),
     };
-    for (Key& key : part.position)
+    for (Key& key : part.position) {
         key.value = place.origin + turnedClockwise(key.value * place.reach, place.heading);
-    for (Key& key : part.rotation)
+    }
+    for (Key& key : part.rotation) {
         key.value += entry.number("turn", 0) + place.heading;
-    for (Key& key : part.scale)
+    }
+    for (Key& key : part.scale) {
         key.value *= place.size;
+    }
     return part;
 }
 

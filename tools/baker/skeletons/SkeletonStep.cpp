@@ -33,8 +33,9 @@ Json::Value describe(const Atlas& atlas, const std::string& picture) {
 
 Json::Value compile(Job& job, const Path& file, const Atlas& atlas) {
     std::set<std::string> pictures;
-    for (const Region& region : atlas.regions)
+    for (const Region& region : atlas.regions) {
         pictures.insert(region.name);
+    }
     return blaming(file, [&] { return compileStoryboard(job.readJson(file), pictures); });
 }
 

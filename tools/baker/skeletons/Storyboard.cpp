@@ -8,6 +8,7 @@
 #include "baker/skeletons/Part.h"
 #include "baker/sources/Expression.h"
 #include "baker/sources/Words.h"
+#include "engine/core/Color.h"
 #include "engine/core/Log.h"
 
 namespace orvell::baker {
@@ -17,8 +18,9 @@ constexpr const char* kDefaultSkin = "default";
 
 Json::Value listOf(std::initializer_list<Json::Value> items) {
     Json::Value list(Json::arrayValue);
-    for (const Json::Value& item : items)
+    for (const Json::Value& item : items) {
         list.append(item);
+    }
     return list;
 }
 
@@ -32,7 +34,7 @@ Json::Value oneNumber(const Key& key) {
 
 Json::Value fadedWhite(const Key& key) {
     return listOf(
-        {key.time, formatText("ffffff%02lx", std::lround(255 * std::clamp(key.value.x, 0.f, 1.f)))});
+        {key.time, formatText("ffffff%02lx", std::lround(kOpaque * std::clamp(key.value.x, 0.f, 1.f)))});
 }
 
 Json::Value writeTimeline(const Timeline& timeline, Json::Value (*writeKey)(const Key&)) {
@@ -46,8 +48,9 @@ Json::Value writeTimeline(const Timeline& timeline, Json::Value (*writeKey)(cons
 
 /// `base` with the members of `changes` put in.
 Json::Value merged(Json::Value base, const Json::Value& changes) {
-    for (const std::string& name : changes.getMemberNames())
+    for (const std::string& name : changes.getMemberNames()) {
         base[name] = changes[name];
+    }
     return base;
 }
 
@@ -105,8 +108,9 @@ private:
     /// The next slot in drawing order with this blend, made with a bone of the same name if there is none.
     std::string takeSlot(const std::string& blend) {
         Json::Value& slots = m_skeleton["slots"];
-        while (m_nextSlot < slots.size() && slots[m_nextSlot]["blend"] != blend)
+        while (m_nextSlot < slots.size() && slots[m_nextSlot]["blend"] != blend) {
             ++m_nextSlot;
+        }
         const std::string name = formatText("part%u", m_nextSlot);
         if (m_nextSlot++ == slots.size()) {
             Json::Value slot;
@@ -136,14 +140,16 @@ private:
         const Json::Value table = merged(m_skins[kDefaultSkin], m_skins[skin]);
         Variables variables;
         for (const std::string& name : table.getMemberNames()) {
-            if (!m_skins[kDefaultSkin].isMember(name))
+            if (!m_skins[kDefaultSkin].isMember(name)) {
                 refuse(name, "of the skin " + skin + " is not in the default skin");
+            }
             variables[name] = table[name].asString();
         }
 
         const std::string region = substitute(part.picture, variables);
-        if (!m_pictures.contains(region))
+        if (!m_pictures.contains(region)) {
             throw std::invalid_argument("there is no picture \"" + region + "\"");
+        }
         const std::string tint = substitute(part.tint, variables);
         if (!parseRgb(tint)) refuse(tint, "is no rrggbb tint");
         Json::Value attachment;

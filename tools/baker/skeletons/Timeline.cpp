@@ -39,16 +39,19 @@ Key cutAt(const Timeline& timeline, float time) {
 Timeline readTimeline(const Json::Value& keys, float resting) {
     if (keys.empty()) return {{0, glm::vec2(resting), ""}};
     Timeline timeline;
-    for (const Json::Value& fields : keys)
+    for (const Json::Value& fields : keys) {
         timeline.push_back(readKey(fields));
-    if (!std::ranges::is_sorted(timeline, {}, &Key::time))
+    }
+    if (!std::ranges::is_sorted(timeline, {}, &Key::time)) {
         throw std::invalid_argument("keys are out of order");
+    }
     return timeline;
 }
 
 Timeline delayed(Timeline timeline, float seconds) {
-    for (Key& key : timeline)
+    for (Key& key : timeline) {
         key.time += seconds;
+    }
     return timeline;
 }
 

@@ -20,7 +20,7 @@ constexpr double kVibratoOnsetSeconds = 0.5;
 constexpr double kInaudible = 1e-5;
 
 double decayPerFrame(double seconds) {
-    return std::pow(decibelsToGain(-60), 1 / (seconds * kSampleRate));
+    return std::pow(decibelsToGain(kDecayDecibels), 1 / (seconds * kSampleRate));
 }
 
 double softening(double hertz) {
@@ -81,10 +81,12 @@ std::vector<Instrument::Mode> Instrument::readModes(const Json::Value& rows) {
 std::vector<float> Instrument::play(const Note& note, double secondsPerBeat, int seed) const {
     const std::vector<double> hertz = pitchCurve(note, note.length * secondsPerBeat);
     std::vector<float> samples(hertz.size());
-    for (const Mode& mode : m_modes)
+    for (const Mode& mode : m_modes) {
         addTone(samples, hertz, mode);
-    for (const Mode& band : m_noiseBands)
+    }
+    for (const Mode& band : m_noiseBands) {
         addNoise(samples, hertz, band, seed);
+    }
     applyEnvelope(samples, note.strength);
     return samples;
 }
@@ -92,10 +94,12 @@ std::vector<float> Instrument::play(const Note& note, double secondsPerBeat, int
 double Instrument::soundingSeconds(double heldSeconds) const {
     if (m_release > 0) return heldSeconds + m_release;
     double longest = 0;
-    for (const Mode& mode : m_modes)
+    for (const Mode& mode : m_modes) {
         longest = std::max(longest, mode.seconds);
-    for (const Mode& band : m_noiseBands)
+    }
+    for (const Mode& band : m_noiseBands) {
         longest = std::max(longest, band.seconds);
+    }
     return longest;
 }
 

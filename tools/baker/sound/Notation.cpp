@@ -80,8 +80,9 @@ private:
         const std::string_view chord = word.substr(0, colon);
         const double length = colon == word.npos ? 1 : readLength(word.substr(colon + 1));
         if (chord != "-") {
-            for (const auto name : std::views::split(chord, '+'))
+            for (const auto name : std::views::split(chord, '+')) {
                 addNote({name.begin(), name.end()}, length);
+            }
         }
         m_line.beats += length;
     }

@@ -34,8 +34,9 @@ float loudestLevel(const Recording& sound) {
 
 template <class Number>
 void appendLittleEndian(std::string& bytes, Number number) {
-    for (unsigned byte = 0; byte < sizeof number; ++byte)
+    for (unsigned byte = 0; byte < sizeof number; ++byte) {
         bytes += static_cast<char>(number >> 8 * byte);
+    }
 }
 
 }  // namespace
@@ -50,8 +51,9 @@ float decibelsToGain(float decibels) {
 
 void mixInto(Recording& mix, const Recording& sound, std::size_t start) {
     mix.resize(std::max(mix.size(), start + sound.size()));
-    for (const glm::vec2 frame : sound)
+    for (const glm::vec2 frame : sound) {
         mix[start++] += frame;
+    }
 }
 
 void removeRumble(Recording& sound) {
@@ -86,8 +88,9 @@ void trimTail(Recording& sound) {
 }
 
 void foldIntoLoop(Recording& sound, std::size_t frames) {
-    for (std::size_t frame = frames; frame < sound.size(); ++frame)
+    for (std::size_t frame = frames; frame < sound.size(); ++frame) {
         sound[frame % frames] += sound[frame];
+    }
     sound.resize(frames);
 }
 

@@ -9,6 +9,9 @@ namespace orvell::baker {
 
 inline constexpr int kSampleRate = 44100;
 
+/// A sound's length is the time in which it falls this far.
+inline constexpr float kDecayDecibels = -60;
+
 /// Left and right, with full scale at 1.
 using Recording = std::vector<glm::vec2>;
 

@@ -32,10 +32,12 @@ private:
 class Room {
 public:
     explicit Room(float seconds) {
-        for (const std::size_t frames : kBlurLengths)
+        for (const std::size_t frames : kBlurLengths) {
             m_blurs.emplace_back(frames);
+        }
         for (const std::size_t frames : kEchoLengths) {
-            const float kept = decibelsToGain(-60 * static_cast<float>(frames) / (seconds * kSampleRate));
+            const float kept =
+                decibelsToGain(kDecayDecibels * static_cast<float>(frames) / (seconds * kSampleRate));
             m_echoes.push_back({Delay(frames), kept, std::sqrt(1 - kept * kept)});
         }
     }
@@ -49,11 +51,11 @@ public:
             sum += echo.returning;
         }
         glm::vec2 heard(0);
-        for (int index = 0; Echo & echo : m_echoes) {
+        for (std::size_t index = 0; index < m_echoes.size(); ++index) {
+            Echo& echo = m_echoes[index];
             heard[index % 2] += index / 2 % 2 == 0 ? echo.returning : -echo.returning;
             // Reflecting about the mean shares each echo among all lines, and adds no energy.
             echo.delay.push(input * echo.fed + echo.returning - 2 * sum / kCount);
-            ++index;
         }
         return heard / std::sqrt(kCount / 2);
     }
@@ -84,8 +86,9 @@ private:
 void addReverb(Recording& sound, float amount, float seconds) {
     Room room(seconds);
     sound.resize(sound.size() + framesIn(seconds));
-    for (glm::vec2& frame : sound)
+    for (glm::vec2& frame : sound) {
         frame += amount * room.respondTo((frame.x + frame.y) / 2);
+    }
 }
 
 }  // namespace orvell::baker

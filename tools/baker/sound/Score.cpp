@@ -10,6 +10,7 @@
 namespace orvell::baker {
 namespace {
 
+constexpr double kSecondsPerMinute = 60;
 constexpr glm::vec2 kSmallRoom{0.2f, 0.6f};
 /// With a "looseness" of 1, a note comes up to this much late and this much weaker.
 constexpr float kLatestSeconds = 0.015f;
@@ -33,8 +34,9 @@ Recording playLine(const Line& line, const Recipe& voice, const Instrument& inst
         note.strength *= 1 - looseness * dice.between(0, kMostWeakening);
         const double start = note.start * secondsPerBeat + looseness * dice.between(0, kLatestSeconds);
         Recording sound;
-        for (const float sample : instrument.play(note, secondsPerBeat, ++seed))
+        for (const float sample : instrument.play(note, secondsPerBeat, ++seed)) {
             sound.push_back(sample * gains);
+        }
         mixInto(track, sound, framesIn(start));
     }
     return track;
@@ -47,7 +49,7 @@ struct Performance {
 
 Performance playVoices(const Recipe& score, const Instruments& instruments) {
     constexpr int kSeedsPerVoice = 10000;
-    const double secondsPerBeat = 60.0 / score.number("tempo");
+    const double secondsPerBeat = kSecondsPerMinute / score.number("tempo");
     const Json::Value& phrases = score.optional("phrases");
     Performance performance;
     int seed = 0;

@@ -51,8 +51,9 @@ std::string Recipe::text(const char* name) const {
 glm::vec2 Recipe::pair(const char* name) const {
     const Json::Value& value = required(name);
     if (!value.isArray()) return glm::vec2(number(name));
-    if (value.size() != 2 || !value[0].isNumeric() || !value[1].isNumeric())
+    if (value.size() != 2 || !value[0].isNumeric() || !value[1].isNumeric()) {
         refuse(name, "needs one number or two");
+    }
     return {value[0].asFloat(), value[1].asFloat()};
 }
 

@@ -34,8 +34,9 @@ std::optional<glm::vec3> parseRgb(std::string_view digits) {
     constexpr int kHexadecimal = 16;
     unsigned hex = 0;
     const char* end = digits.data() + digits.size();
-    if (digits.size() != kDigits || std::from_chars(digits.data(), end, hex, kHexadecimal).ptr != end)
+    if (digits.size() != kDigits || std::from_chars(digits.data(), end, hex, kHexadecimal).ptr != end) {
         return std::nullopt;
+    }
     return rgb(hex);
 }
 

@@ -17,8 +17,9 @@ const Path kCurveFile = "stages/curve.xml";
 
 std::string evaluate(std::string_view formula, const Variables& values) {
     std::string line;
-    for (const std::string& word : wordsOf(formula))
+    for (const std::string& word : wordsOf(formula)) {
         line += word + " ";
+    }
     return substitute("{" + line + "}", values);
 }
 
@@ -31,9 +32,10 @@ double interpolate(std::string_view points, double x) {
         const double pointX = toNumber(word.substr(0, colon));
         const double pointY = toNumber(word.substr(colon + 1));
         if (last && pointX <= last->first) throw std::invalid_argument("\"" + word + "\" is out of order");
-        if (x <= pointX)
+        if (x <= pointX) {
             return last ? std::lerp(last->second, pointY, (x - last->first) / (pointX - last->first))
                         : pointY;
+        }
         last = {pointX, pointY};
     }
     if (!last) throw std::invalid_argument("a graph has no points");
@@ -41,30 +43,28 @@ double interpolate(std::string_view points, double x) {
 }
 
 Variables factsOf(const TrackSet& set) {
-    const int bridges = set.bridgeCount();
     return {{"track", set.name},
             {"length", std::to_string(set.shortestLength())},
             {"tracks", std::to_string(set.tracks.size())},
             {"reach", formatText("%.2f", reachOf(set))},
-            {"bridges", std::to_string(bridges)},
-            {"tunnels", std::to_string(set.covers.size() - bridges)},
+            {"bridges", std::to_string(set.bridgeCount())},
+            {"tunnels", std::to_string(set.tunnelCount())},
             {"twoPlaces", set.launcher.type == SHOOTER_TWO_POSITIONS ? "1" : "0"},
-            {"onEdge", set.launcher.type == SHOOTER_ON_EDGE ? "1" : "0"}};
+            {"onEdge", set.launcher.slides() ? "1" : "0"}};
 }
 
 void placeOnTracks(StageData& stage, const TrackSet& set) {
     const Launcher& launcher = set.launcher;
-    const bool slides = launcher.type == SHOOTER_ON_EDGE;
     stage.m_pathSetId = set.id;
     stage.m_pathCount = static_cast<int>(set.tracks.size());
     stage.m_pathData = set.toPathData();
     stage.m_shooterType = launcher.type;
     stage.m_shooterEdge = launcher.edge;
-    stage.m_shooterPos =
-        nearestGridPoint(slides ? between(launcher.first, launcher.second, 0.5f) : launcher.first);
-    stage.m_shooterPos2 = slides ? stage.m_shooterPos : nearestGridPoint(launcher.second);
-    for (const Cover& cover : set.covers)
+    stage.m_shooterPos = nearestGridPoint(launcher.slides() ? launcher.middle() : launcher.first);
+    stage.m_shooterPos2 = launcher.slides() ? stage.m_shooterPos : nearestGridPoint(launcher.second);
+    for (const Cover& cover : set.covers) {
         stage.addCrossing(cover.crossing);
+    }
 }
 
 StageData recordOf(const Variables& values, const TrackSet& set) {
@@ -110,8 +110,9 @@ class Planner {
 public:
     Planner(const XmlSource& curve, const std::vector<TrackSet>& sets) : m_curve(curve), m_sets(sets) {
         curve.allowChildren(curve.root(), {"rules", "shape", "table"});
-        for (const TrackSet& set : sets)
+        for (const TrackSet& set : sets) {
             m_facts[set.id] = factsOf(set);
+        }
         for (const Element shape : curve.root().children("shape")) {
             checkOverrides(shape, {"name"});
             if (std::ranges::count(sets, shape.attribute("name").value(), &TrackSet::shape) == 0) {
@@ -159,10 +160,12 @@ private:
         for (const Element stage : table.children("stage")) {
             checkOverrides(stage, {"number", "track"});
             const int number = stage.attribute("number").as_int();
-            if (number < 1 || number > count)
+            if (number < 1 || number > count) {
                 throw BakeError(m_curve.placeOf(stage), "there is no such stage");
-            if (exceptionFor(table, number) != stage)
+            }
+            if (exceptionFor(table, number) != stage) {
                 throw BakeError(m_curve.placeOf(stage), "this stage is listed twice");
+            }
         }
     }
 
@@ -170,8 +173,9 @@ private:
     void checkOverrides(Element element, std::initializer_list<std::string_view> ownNames) const {
         for (const pugi::xml_attribute attribute : element.attributes()) {
             const bool isOwn = std::ranges::count(ownNames, attribute.name()) > 0;
-            if (isOwn || m_curve.root().child("rules").find_child_by_attribute("name", attribute.name()))
+            if (isOwn || m_curve.root().child("rules").find_child_by_attribute("name", attribute.name())) {
                 continue;
+            }
             throw BakeError(m_curve.placeOf(element), "no rule is named " + std::string(attribute.name()));
         }
     }
@@ -211,8 +215,9 @@ private:
 std::vector<StageTable> planStages(const XmlSource& curve, const std::vector<TrackSet>& sets) {
     const Planner planner(curve, sets);
     std::vector<StageTable> tables;
-    for (const Element table : curve.root().children("table"))
+    for (const Element table : curve.root().children("table")) {
         tables.push_back(planner.plan(table));
+    }
     return tables;
 }
 

@@ -41,11 +41,11 @@ const TrackSet& Dealer::dealAny(const std::string& avoided) {
 
 Dealer::Features Dealer::featuresOf(const TrackSet& set) {
     return Features()
-        .set(0, set.launcher.type == SHOOTER_TWO_POSITIONS)
-        .set(1, set.launcher.type == SHOOTER_ON_EDGE)
-        .set(2, set.tracks.size() > 1)
-        .set(3, set.bridgeCount() > 0)
-        .set(4, set.bridgeCount() < std::ssize(set.covers));
+        .set(TwoPlaces, set.launcher.type == SHOOTER_TWO_POSITIONS)
+        .set(Rail, set.launcher.slides())
+        .set(TwinTracks, set.tracks.size() > 1)
+        .set(Bridge, set.bridgeCount() > 0)
+        .set(Tunnel, set.tunnelCount() > 0);
 }
 
 const TrackSet& Dealer::deal(const TrackSet& set) {

@@ -22,7 +22,8 @@ public:
     const TrackSet& dealAny(const std::string& avoided);
 
 private:
-    using Features = std::bitset<5>;
+    enum Feature { TwoPlaces, Rail, TwinTracks, Bridge, Tunnel, FeatureCount };
+    using Features = std::bitset<FeatureCount>;
 
     static Features featuresOf(const TrackSet& set);
     const TrackSet& deal(const TrackSet& set);

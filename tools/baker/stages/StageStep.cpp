@@ -12,8 +12,9 @@ namespace {
 void bakeStages(Job& job) {
     for (const StageTable& table : planStages(job)) {
         std::vector<StageData> records;
-        for (const PlannedStage& stage : table.stages)
+        for (const PlannedStage& stage : table.stages) {
             records.push_back(stage.record);
+        }
         const std::vector<std::uint8_t> bytes = writeStageTable(records);
         job.write(table.file, std::string(bytes.begin(), bytes.end()));
     }

@@ -75,8 +75,9 @@ CrossData crossingOf(const TrackSet& set, const Cover& cover) {
                        .m_first = kFirstUsable,
                        .m_last = kFirstUsable};
     while (crossing.m_last < lastIndex && sampleNear(crossing.m_last) < cover.middle.sample + cover.reach) {
-        if (sampleNear(crossing.m_last) <= cover.middle.sample - cover.reach)
+        if (sampleNear(crossing.m_last) <= cover.middle.sample - cover.reach) {
             crossing.m_first = crossing.m_last;
+        }
         ++crossing.m_last;
     }
     return crossing;
@@ -113,8 +114,9 @@ Cover makeBridge(const TrackSet& set, Place under, Place over) {
 std::vector<Cover> findBridges(const TrackSet& set) {
     std::vector<Meeting> meetings;
     for (int first = 0; first < std::ssize(set.tracks); ++first) {
-        for (int second = first; second < std::ssize(set.tracks); ++second)
+        for (int second = first; second < std::ssize(set.tracks); ++second) {
             addMeetings(meetings, set, first, second);
+        }
     }
 
     std::vector<Cover> bridges;
@@ -131,8 +133,9 @@ Cover makeTunnel(const TrackSet& set, Vec2 middle, int length) {
     Place nearest;
     for (int track = 0; track < std::ssize(set.tracks); ++track) {
         for (int sample = 0; sample < set.tracks[track].length(); ++sample) {
-            if (set.at({track, sample}).distanceTo(middle) < set.at(nearest).distanceTo(middle))
+            if (set.at({track, sample}).distanceTo(middle) < set.at(nearest).distanceTo(middle)) {
                 nearest = {track, sample};
+            }
         }
     }
     const int reach = std::min(length / 2, set.tracks[nearest.track].length());

@@ -138,8 +138,9 @@ Color roofTileColor(const LanePixel& pixel, float fromMiddle, Vec2 vault) {
         return (row + 1) * kRowWidth + 2 - 5.5f * share * share;
     };
     int row = 0;
-    while (pixel.distance > lowerEdgeOf(row))
+    while (pixel.distance > lowerEdgeOf(row)) {
         ++row;
+    }
 
     Color color = mix(kRoofDark, kRoofLight, hashToUnit(scaleIn(row).index, row, 7));
     const float toEdge = lowerEdgeOf(row) - pixel.distance;
@@ -178,8 +179,9 @@ Paint bridgePaint(const LanePixel& pixel, Vec2 point, float fromMiddle) {
     // The hump: the ramp that faces the light is brighter, and the other one darker.
     const float rise =
         std::abs(fromMiddle) < 1.5f * kParapetReach ? std::sin(kPi * fromMiddle / (1.5f * kParapetReach)) : 0;
-    if (paint.a > 0)
+    if (paint.a > 0) {
         paint = coat(Color(paint) / paint.a * (1 + 0.16f * rise * dot(pixel.way, kToLight)), paint.a);
+    }
     return over(goldPaint(aside + pastPost, kPostRadius),
                 over(goldPaint(aside + pastEnd, kRailRadius), paint));
 }

@@ -35,9 +35,13 @@ constexpr Obstacle kScreenParts[] = {
     {"the item buttons", {508, 0, 200, 100}},
 };
 
+/// Of the pictures of the rails.
+constexpr Size kRowRail{684, 68};
+constexpr Size kColumnRail{68, 786};
+
 Rect railOf(SHOOTER_EDGE edge) {
     const LauncherEdge& rail = *LauncherEdge::find(edge);
-    const Size size = rail.isRow ? Size{684, 68} : Size{68, 786};
+    const Size size = rail.isRow ? kRowRail : kColumnRail;
     const Vec2 corner = rail.railPosition - size.center();
     return {corner.x, corner.y, size.width, size.height};
 }
@@ -75,8 +79,9 @@ Refusal checkSegments(const TrackSet& set) {
         for (int sample = 0; sample <= track.length(); ++sample) {
             const Vec2 point =
                 sample < track.length() ? track.at(sample) : toVec2(track.controlPoints.back());
-            if (previous.distanceTo(point) > kWidestStep)
+            if (previous.distanceTo(point) > kWidestStep) {
                 return "has a segment without samples at " + describe(previous);
+            }
             previous = point;
         }
     }
@@ -112,19 +117,19 @@ Refusal checkBends(const TrackSet& set) {
 
 Refusal checkLauncher(const TrackSet& set) {
     const Launcher& launcher = set.launcher;
-    const bool slides = launcher.type == SHOOTER_ON_EDGE;
     const Rect way{launcher.first.x, launcher.first.y, launcher.second.x - launcher.first.x,
                    launcher.second.y - launcher.first.y};
     for (const Footprint& footprint : footprintsOf(set)) {
         const Vec2 point = footprint.point;
-        if (slides && distanceFrom(railOf(launcher.edge), point) < footprint.radius) {
+        if (launcher.slides() && distanceFrom(railOf(launcher.edge), point) < footprint.radius) {
             return "passes under the launcher's rail at " + describe(point);
         }
         const float distance =
-            slides ? distanceFrom(way, point)
-                   : std::min(point.distanceTo(launcher.first), point.distanceTo(launcher.second));
-        if (distance < kLauncherRadius + footprint.radius)
+            launcher.slides() ? distanceFrom(way, point)
+                              : std::min(point.distanceTo(launcher.first), point.distanceTo(launcher.second));
+        if (distance < kLauncherRadius + footprint.radius) {
             return "passes under the launcher at " + describe(point);
+        }
     }
     return {};
 }
@@ -191,16 +196,16 @@ std::vector<Shot> everyShotOf(const Launcher& launcher) {
     constexpr int kDirections = 180;
     constexpr int kPlacesOnRail = 60;
     std::vector<Shot> shots;
-    if (launcher.type != SHOOTER_ON_EDGE) {
+    if (!launcher.slides()) {
         for (int i = 0; i < kDirections; ++i) {
             const Vec2 way = directionAt(2 * kPi * i / kDirections);
             shots.insert(shots.end(), {{launcher.first, way}, {launcher.second, way}});
         }
         return shots;
     }
-    const Vec2 middle = between(launcher.first, launcher.second, 0.5f);
     const Vec2 across = leftOf(unit(launcher.second - launcher.first));
-    const Vec2 inwards = dot(across, Vec2{kBoardWidth / 2, kBoardHeight / 2} - middle) > 0 ? across : -across;
+    const Vec2 inwards =
+        dot(across, Vec2{kBoardWidth / 2, kBoardHeight / 2} - launcher.middle()) > 0 ? across : -across;
     for (int i = 0; i <= kPlacesOnRail; ++i) {
         shots.push_back(
             {between(launcher.first, launcher.second, static_cast<float>(i) / kPlacesOnRail), inwards});
@@ -269,8 +274,9 @@ float reachOf(const TrackSet& set) {
     constexpr float kFills[] = {0.3f, 0.45f, 0.6f, 0.75f};
     const std::vector<Shot> shots = everyShotOf(set.launcher);
     float sum = 0;
-    for (const float fill : kFills)
+    for (const float fill : kFills) {
         sum += shareHit(ballsInSight(set, fill), shots);
+    }
     return sum / std::size(kFills);
 }
 

@@ -31,16 +31,20 @@ struct Post : Corner {
     float radius = 0;
 };
 
+/// Two for the centre, and two radii and an angle for either end.
+constexpr std::size_t kSpiralNumbers = 8;
+
 void addSpiral(std::vector<Post>& posts, const std::vector<float>& values) {
     const Vec2 centre{values[0], values[1]};
     const Vec2 firstRadii{values[2], values[3]};
+    const float firstAngle = values[4];
     const Vec2 lastRadii{values[5], values[6]};
-    const float sweep = values[7] - values[4];
+    const float sweep = values[7] - firstAngle;
     const int steps = std::max(1, static_cast<int>(std::abs(sweep) / kDegreesPerCorner));
     for (int step = 0; step <= steps; ++step) {
         const float share = static_cast<float>(step) / steps;
         const Vec2 radii = between(firstRadii, lastRadii, share);
-        const Vec2 way = directionAt(degreesToRadians(values[4] + sweep * share));
+        const Vec2 way = directionAt(degreesToRadians(firstAngle + sweep * share));
         posts.push_back({{centre + Vec2{way.x * radii.x, way.y * radii.y}, kFullRounding}});
     }
 }
@@ -58,7 +62,7 @@ void addStep(std::vector<Post>& posts, const std::string& step, float rounding) 
         posts.push_back({{{values[0], values[1]}, values.size() == 3 ? values[2] : rounding}});
     } else if ((kind == "left" || kind == "right") && values.size() == 3) {
         posts.push_back({{{values[0], values[1]}}, kind == "left" ? values[2] : -values[2]});
-    } else if (kind == "spiral" && values.size() == 8) {
+    } else if (kind == "spiral" && values.size() == kSpiralNumbers) {
         addSpiral(posts, values);
     } else {
         throw std::invalid_argument("\"" + step + "\" is not a corner, a wheel or a spiral");
@@ -165,8 +169,9 @@ Line roundedLine(const std::vector<Corner>& corners) {
 std::vector<GridPoint> controlPointsOf(std::string_view route, float rounding) {
     std::vector<Post> posts;
     std::istringstream steps{std::string(route)};
-    for (std::string step; std::getline(steps, step, ',');)
+    for (std::string step; std::getline(steps, step, ',');) {
         addStep(posts, step, rounding);
+    }
     const Line line = roundedLine(cornersOf(posts));
 
     const int count = std::max(2, static_cast<int>(line.length() / kControlPointSpacing));

@@ -52,8 +52,9 @@ Bitmap drawBridge(const TrackSet& set, const Cover& cover, const Rect& area, flo
 
 Bitmap drawTracks(const TrackSet& set) {
     LaneField field(Rect::ofSize({kBoardWidth, kBoardHeight}));
-    for (const Track& track : set.tracks)
+    for (const Track& track : set.tracks) {
         field.add(track, 0, track.length());
+    }
     Bitmap picture = paintField(field, [&](int column, int row) {
         const LanePixel& pixel = field.at(column, row);
         return over(channelPaint(pixel, field.pointAt(column, row)), channelShadow(pixel));
@@ -64,8 +65,7 @@ Bitmap drawTracks(const TrackSet& set) {
         constexpr float kHalf = kBridgeReach + LaneField::kRange;
         const Vec2 corner = cover.area.center() - Vec2{kHalf, kHalf};
         const Rect area{corner.x, corner.y, 2 * kHalf, 2 * kHalf};
-        drawOver(picture, drawBridge(set, cover, area, [](float) { return 1.0f; }), static_cast<int>(area.x),
-                 kBoardHeight - static_cast<int>(area.maxY()));
+        drawOnBoard(picture, drawBridge(set, cover, area, [](float) { return 1.0f; }), area);
     }
     return picture;
 }
@@ -82,6 +82,10 @@ Bitmap drawCover(const TrackSet& set, const Cover& cover) {
         return roofPaint(pixel, field.pointAt(column, row), pixel.along - cover.middle.sample,
                          static_cast<float>(cover.reach));
     });
+}
+
+void drawOnBoard(Bitmap& board, const Bitmap& picture, const Rect& area) {
+    drawOver(board, picture, static_cast<int>(area.x), kBoardHeight - static_cast<int>(area.maxY()));
 }
 
 }  // namespace orvell::baker

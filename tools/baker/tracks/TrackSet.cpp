@@ -25,8 +25,9 @@ struct Variant {
         return {swapsSides ? kBoardWidth - point.x : point.x, swapsEnds ? 2 * kFlipAxis - point.y : point.y};
     }
     SHOOTER_EDGE apply(SHOOTER_EDGE edge) const {
-        if (edge == EDGE_LEFT || edge == EDGE_RIGHT)
+        if (edge == EDGE_LEFT || edge == EDGE_RIGHT) {
             return (edge == EDGE_LEFT) != swapsSides ? EDGE_LEFT : EDGE_RIGHT;
+        }
         return (edge == EDGE_TOP) != swapsEnds ? EDGE_TOP : EDGE_BOTTOM;
     }
 };
@@ -40,8 +41,9 @@ const std::map<std::string, SHOOTER_EDGE> kEdges = {
 std::vector<Vec2> pointsOf(std::string text, Variant variant) {
     std::ranges::replace(text, ',', ' ');
     const std::vector<std::string> words = wordsOf(text);
-    if (words.empty() || words.size() % 2 != 0)
+    if (words.empty() || words.size() % 2 != 0) {
         throw std::invalid_argument("\"" + text + "\" is not x and y");
+    }
     std::vector<Vec2> points;
     for (std::size_t i = 0; i < words.size(); i += 2) {
         points.push_back(variant.apply(
@@ -67,8 +69,9 @@ Track readTrack(pugi::xml_node element, Variant variant) {
     const pugi::xml_attribute round = element.attribute("round");
     const float rounding = round ? static_cast<float>(toNumber(round.value())) : kDefaultRounding;
     std::vector<GridPoint> points = controlPointsOf(element.child_value(), rounding);
-    for (GridPoint& point : points)
+    for (GridPoint& point : points) {
         point = nearestGridPoint(variant.apply(toVec2(point)));
+    }
     return makeTrack(std::move(points));
 }
 
@@ -83,10 +86,12 @@ TrackSet readVariant(pugi::xml_node shape, const std::string& variantName) {
     set.shape = shape.attribute("name").value();
     set.name = variantName.empty() ? set.shape : set.shape + "/" + variantName;
     set.launcher = readLauncher(shape.attribute("launcher").value(), variant);
-    for (const pugi::xml_node track : shape.children("track"))
+    for (const pugi::xml_node track : shape.children("track")) {
         set.tracks.push_back(readTrack(track, variant));
-    if (set.tracks.empty() || set.tracks.size() > kTracksPerStage)
+    }
+    if (set.tracks.empty() || set.tracks.size() > kTracksPerStage) {
         throw std::invalid_argument("a shape has one track or two");
+    }
 
     set.covers = findBridges(set);
     for (const pugi::xml_node tunnel : shape.children("tunnel")) {
@@ -125,8 +130,9 @@ PathData TrackSet::toPathData() const {
 
 Track makeTrack(std::vector<GridPoint> controlPoints) {
     std::vector<TrackPoint> points = sampleTrack(controlPoints).points;
-    if (std::ssize(points) < kMinTrackLength)
+    if (std::ssize(points) < kMinTrackLength) {
         throw std::invalid_argument("a track is too short for its gates");
+    }
     return {std::move(controlPoints), std::move(points)};
 }
 
@@ -145,8 +151,9 @@ std::vector<TrackSet> readTrackSets(const XmlSource& shapes) {
             if (std::ranges::count(sets, set.name, &TrackSet::name) > 0) {
                 throw BakeError(set.source, "there is a \"" + set.name + "\" already");
             }
-            for (Cover& cover : set.covers)
+            for (Cover& cover : set.covers) {
                 cover.crossing.m_image = ++pictureCount;
+            }
             sets.push_back(std::move(set));
         }
     }

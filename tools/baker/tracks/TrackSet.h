@@ -28,6 +28,9 @@ struct Launcher {
     /// Its one place twice, its two places, or the ends of its way along the edge.
     Vec2 first;
     Vec2 second;
+
+    bool slides() const { return type == SHOOTER_ON_EDGE; }
+    Vec2 middle() const { return first + (second - first) * 0.5f; }
 };
 
 /// One sample of one track.
@@ -76,6 +79,7 @@ struct TrackSet {
     Vec2 at(Place place) const { return tracks[place.track].at(place.sample); }
     int shortestLength() const;
     int bridgeCount() const;
+    int tunnelCount() const { return static_cast<int>(covers.size()) - bridgeCount(); }
     PathData toPathData() const;
 };
 
