@@ -30,7 +30,7 @@ TEST(Bench, AQuickRunGivesEveryTargetAFigure) {
         verdicts += line->ends_with(" met") || line->ends_with(" MISSED");
     }
     EXPECT_EQ(bench.wait(), 0) << bench.log();
-    EXPECT_EQ(verdicts, 14);
+    EXPECT_EQ(verdicts, 15);
 }
 
 }  // namespace

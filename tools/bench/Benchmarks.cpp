@@ -90,9 +90,11 @@ void runFrames(State& state, auto& game, const auto& prepare) {
     }
     for (auto _ : state) {
         prepare();
-        const double start = secondsOn(CLOCK_PROCESS_CPUTIME_ID);
+        const double ownStart = secondsOn(kThreadClock);
+        const double allStart = secondsOn(CLOCK_PROCESS_CPUTIME_ID);
         state.SetIterationTime(timed(kWallClock, frame));
-        tally(state, "all_threads_ms", 1000 * (secondsOn(CLOCK_PROCESS_CPUTIME_ID) - start));
+        tally(state, "all_threads_ms", 1000 * (secondsOn(CLOCK_PROCESS_CPUTIME_ID) - allStart));
+        tally(state, "own_thread_ms", 1000 * (secondsOn(kThreadClock) - ownStart));
     }
 }
 

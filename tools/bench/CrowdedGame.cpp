@@ -14,7 +14,7 @@ namespace {
 
 /// Past the stages that show tips and hints.
 constexpr int kStageIndex = 100;
-constexpr int kRoundSteps = 5 * kStepsPerSecond;
+constexpr int kRoundSteps = 4 * kStepsPerSecond;
 constexpr int kMaxRollInSteps = 60 * kStepsPerSecond;
 /// A full track leaves this much for its chain to advance and grow during a round.
 constexpr int kRoomBeforeExit = 6 * kBallSpacing;

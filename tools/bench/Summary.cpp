@@ -32,6 +32,7 @@ constexpr Target kTargets[] = {
     {"frame with 100 balls / two bare quads", "x", 2, "PlayFrame", "PlayFrame quads_ms"},
     {"  its draw calls, at the most", "", 30, "PlayFrame most_calls"},
     {"menu frame at 5,000 stages / at 1,000", "x", 1.1, "MenuFrame/5000", "MenuFrame/1000"},
+    {"  on the game's own thread", "x", 1.1, "MenuFrame/5000 own_thread_ms", "MenuFrame/1000 own_thread_ms"},
     {"frame in a window, menu", "ms", kSmoothFrame, "Window/menu"},
     {"frame in a window, 100 balls", "ms", kSmoothFrame, "Window/play"},
     {"save text at 1,000 stages", "ms", 4, "SaveText/1000"},

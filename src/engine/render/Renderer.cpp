@@ -50,19 +50,6 @@ void sendRect(decltype(glScissor) function, const Rect& pixels) {
              whole(pixels.maxY()) - whole(pixels.y));
 }
 
-void clearBars(Size surface, const Rect& viewport) {
-    const Rect bars[] = {{0, 0, viewport.x, surface.height},
-                         {viewport.maxX(), 0, surface.width - viewport.maxX(), surface.height},
-                         {0, 0, surface.width, viewport.y},
-                         {0, viewport.maxY(), surface.width, surface.height - viewport.maxY()}};
-    glEnable(GL_SCISSOR_TEST);
-    for (const Rect& bar : bars) {
-        if (bar.width <= 0 || bar.height <= 0) continue;
-        sendRect(glScissor, bar);
-        clearTarget(kBackground);
-    }
-}
-
 }  // namespace
 
 struct Renderer::Target {
@@ -100,8 +87,8 @@ void Renderer::beginFrame(const View& view) {
     }
     m_targets = {frame};
     activateTarget();
-    clearBars(view.surfaceSize(), frame.viewport);
-    applyClips();
+    // The bars. Clearing only them would have a software driver compile a shader for it.
+    if (frame.viewport.size() != view.surfaceSize()) clearTarget(kBackground);
     m_queue->resetDrawCallCount();
     m_queue->restart(kBackground);
 }
