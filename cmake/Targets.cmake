@@ -1,11 +1,5 @@
 # One folder is one target: these functions turn the current folder's sources into it.
 
-function(orvell_add_folder folder)
-    if(EXISTS ${PROJECT_SOURCE_DIR}/${folder}/CMakeLists.txt)
-        add_subdirectory(${PROJECT_SOURCE_DIR}/${folder} ${PROJECT_BINARY_DIR}/${folder})
-    endif()
-endfunction()
-
 # orvell_add_library(<name> [PUBLIC <targets>...] [PRIVATE <targets>...])
 # A static library of every source in and below the current folder, except a program's main.cpp.
 function(orvell_add_library name)

@@ -88,8 +88,9 @@ void LoadingLayer::startLoadingThread() {
     m_fElapsed = 0;
     m_bLoadEnded = false;
     unschedule(&LoadingLayer::readLoadingThread);
-    if (const Destination* destination = destinationOf(m_nTarget))
+    if (const Destination* destination = destinationOf(m_nTarget)) {
         appManager().loadResource(destination->sheets);
+    }
     schedule(&LoadingLayer::readLoadingThread, kPollSeconds);
 }
 

@@ -35,8 +35,9 @@ std::string PlayerDataInfo::getShortName(int maxBytes) const {
     if (maxBytes < 0 || m_name.size() <= kept) return m_name;
 
     if (kept > kEllipsis.size()) kept -= kEllipsis.size();
-    while (kept > 0 && continuesCharacter(m_name[kept]))
+    while (kept > 0 && continuesCharacter(m_name[kept])) {
         --kept;
+    }
     return m_name.substr(0, kept).append(kEllipsis);
 }
 

@@ -91,8 +91,9 @@ void GameBall::showColor(int color) {
     const int pictureNumber = color + 1;
     const std::string pattern = formatText("ball/%02d_%%02d.webp", pictureNumber);
     m_pTiles->removeAllFrames();
-    for (SpriteFrame* frame : appManager().getAnimation(pattern.c_str(), kFrameCount, 0))
+    for (SpriteFrame* frame : appManager().getAnimation(pattern.c_str(), kFrameCount, 0)) {
         m_pTiles->addFrame(frame);
+    }
     m_pTiles->setTileIndex(0);
     m_pHighlight->setSpriteFrameName(formatText("ball/ball_%02d_highlight.webp", pictureNumber));
 }

@@ -81,8 +81,9 @@ void Shooter::drawNextBall() {
 }
 
 void Shooter::setGuideColor(const GameBall* ball) {
-    if (ball)
+    if (ball) {
         m_pGuideArrow->setColor(ball->m_kind == BALL_KIND_NORMAL ? kGuideColors[ball->m_color] : kWhite);
+    }
 }
 
 // --- Firing and charging

@@ -48,8 +48,9 @@ void StagePath::initMap(const PathData& pathData, int trackIdx) {
     if (!m_bValid) return;
 
     m_zTop = m_zBase + pointCount();
-    for (const CrossSection& section : geometry.sections)
+    for (const CrossSection& section : geometry.sections) {
         addCrossing(section);
+    }
 
     const float halfGate = m_pEntrance->contentSize().height / 2;
     placeGate(*m_pEntrance, kEntrancePos, halfGate);
@@ -82,8 +83,9 @@ void StagePath::placeGate(Sprite& gate, int position, float lookAhead) {
 }
 
 void StagePath::removeScenery() {
-    for (const Crossing& crossing : m_crossList)
+    for (const Crossing& crossing : m_crossList) {
         crossing.sprite->removeFromParent();
+    }
     m_crossList.clear();
     m_pEntrance->removeFromParent();
     m_pExit->removeFromParent();
@@ -115,13 +117,15 @@ int StagePath::zOrderAt(int position) const {
 }
 
 void StagePath::reOrderZorder() {
-    for (Ball* ball : m_ballList)
+    for (Ball* ball : m_ballList) {
         GameBall::of(*ball).m_pRoot->setZOrder(zOrderAt(ball->m_pos));
+    }
 }
 
 void StagePath::refreshFrames() {
-    for (Ball* ball : m_ballList)
+    for (Ball* ball : m_ballList) {
         GameBall::of(*ball).refreshPos();
+    }
 }
 
 void StagePath::onBallFed(Ball& ball) {
@@ -140,8 +144,9 @@ int StagePath::itemChance() {
 }
 
 BALL_ITEM StagePath::chooseItem() {
-    if (!GameSettings::isSingleStageBetween(kFirstItemStage, kLastIntroductionStage))
+    if (!GameSettings::isSingleStageBetween(kFirstItemStage, kLastIntroductionStage)) {
         return ChainTrack::chooseItem();
+    }
     return kIntroducedItems[GameSettings::m_stageIdx - kFirstItemStage];
 }
 

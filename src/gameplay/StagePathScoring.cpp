@@ -103,8 +103,9 @@ void StagePath::onClearanceDone() {
 /// A gap is any stretch of track behind the leading ball that the shot crosses without a hit.
 void StagePath::checkGap(Ball* shot) {
     int lead = 0;
-    for (const Ball* ball : m_ballList)
+    for (const Ball* ball : m_ballList) {
         lead = std::max(lead, ball->m_pos);
+    }
 
     const Vec2 from = shot->location();
     const int end = std::min(lead - kBallRadius, pointCount());

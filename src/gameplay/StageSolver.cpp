@@ -115,8 +115,9 @@ void StageSolver::onTimer(float seconds) {
     shootBallTimer(seconds);
     tickLauncher(seconds);
     if (!m_bFreeze) {
-        for (const auto& track : m_pathList)
+        for (const auto& track : m_pathList) {
             tickTrack(*track, seconds);
+        }
     }
     runState(seconds);
     if (m_bRunning && isAiBattle()) runAiDecision(seconds);
@@ -179,8 +180,9 @@ void StageSolver::runAiDecision(float seconds) {
     if (result == StageSolverAi::kDecided) return;
 
     stopAi();
-    for (const auto& track : m_pathList)
+    for (const auto& track : m_pathList) {
         track->m_bValid = false;
+    }
     endGame(result == StageSolverAi::kLost);
 }
 
@@ -201,8 +203,9 @@ void StageSolver::onChainAtExit() {
 
 void StageSolver::gameContinuePause() {
     closeInput();
-    for (const auto& track : m_pathList)
+    for (const auto& track : m_pathList) {
         track->m_bStop = true;
+    }
 }
 
 void StageSolver::gameContinueGame() {
@@ -253,8 +256,9 @@ void StageSolver::stopGame() {
     resetProgress();
     m_bFreeze = false;
     m_shotCooldown = 0;
-    for (const auto& track : m_pathList)
+    for (const auto& track : m_pathList) {
         track->stopGame();
+    }
     tutorHandHide();
 }
 

@@ -116,8 +116,9 @@ void StageSolver::recordClear() {
     sendAnalytics("StageResult", analyticsStageParams("StageSuccess", stage));
     openNextStage();
 
-    if (save.getSingleStageCleared(GAME_MODE_STAGE, level, stage) == 0)
+    if (save.getSingleStageCleared(GAME_MODE_STAGE, level, stage) == 0) {
         addRewardPoints(kFirstClearRewardPoints);
+    }
     save.setSingleStageCleared(GAME_MODE_STAGE, level, stage, 1);
     save.setSingleStagePlayCnt(GAME_MODE_STAGE, level, stage, 0);
     raiseBestScore(stage, m_score);
@@ -135,8 +136,9 @@ void StageSolver::haltVersus() {
     closeInput();
     m_bFreeze = false;
     m_bStop = true;
-    for (const auto& track : m_pathList)
+    for (const auto& track : m_pathList) {
         track->m_bActive = false;
+    }
 }
 
 void StageSolver::recordVersus() {

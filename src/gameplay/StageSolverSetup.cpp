@@ -66,8 +66,9 @@ void StageSolver::resetRoundFlags() {
 
 bool StageSolver::loadStageDataFromAll(int stage) {
     const std::optional<std::string> flaw = readStage(stage);
-    if (flaw)
+    if (flaw) {
         logError("Stage %d of mode %d cannot be played: %s", stage, GameSettings::m_gamemode, flaw->c_str());
+    }
     return !flaw;
 }
 
@@ -123,8 +124,9 @@ void StageSolver::startGame() {
     if (m_pathList.empty()) return;
     m_bRunning = true;
     changeState(SOLVER_ST_PLAY);
-    for (const auto& track : m_pathList)
+    for (const auto& track : m_pathList) {
         track->startBall();
+    }
     appManager().playSoundEffect("ROLLIN");
     m_pShooter->resetData(this, m_shooterPos.x, m_shooterPos.y);
 }
@@ -138,15 +140,17 @@ std::unique_ptr<Ball> StageSolver::getPushBall(ChainTrack* track, int prevColor)
     // A colour that the launcher has dropped could not be cleared again.
     for (int i = 0; i < kColorTries; ++i) {
         const Feeder::Draw draw = track->m_feeder.draw(*this, prevColor);
-        if (m_pShooter->m_colorExist[draw.color])
+        if (m_pShooter->m_colorExist[draw.color]) {
             return std::make_unique<GameBall>(draw.color, this, draw.armor);
+        }
     }
     return std::make_unique<GameBall>(m_pShooter->reviveColor(m_colorCount), this, BALL_ARMOR_NONE);
 }
 
 void StageSolver::checkClearedColorAll() {
-    for (int color = 0; color < kChainColorCount; ++color)
+    for (int color = 0; color < kChainColorCount; ++color) {
         checkColorDie(color);
+    }
 }
 
 void StageSolver::countClearedBalls(int count) {

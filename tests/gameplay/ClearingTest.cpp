@@ -188,8 +188,9 @@ TEST_F(ClearingTest, TheArcadeNeverRunsOutAndGetsHarder) {
     solver().countClearedBalls(11);
     EXPECT_EQ(solver().m_speed, 50);
     EXPECT_EQ(solver().m_itemChance, 25);
-    for (int i = 0; i < 30; ++i)
+    for (int i = 0; i < 30; ++i) {
         solver().countClearedBalls(31);
+    }
     EXPECT_EQ(solver().m_speed, 250);
     EXPECT_EQ(solver().m_itemChance, 5);
 }

@@ -21,8 +21,9 @@ protected:
         solver().pauseGame();
         ai().m_shotList.clear();
         ai().m_score = 0;
-        for (const auto& own : solver().m_pathList)
+        for (const auto& own : solver().m_pathList) {
             own->m_bStop = true;
+        }
     }
 
     StageSolverAi& ai() const { return *solver().m_pAi; }
@@ -94,8 +95,9 @@ TEST_F(OpponentTest, ScoresAHundredABallAndBurnedBallsStartNoCombo) {
     EXPECT_EQ(view->m_oppScore, 800);
 
     layStillChain(aiTrack(), "GGBOPG");
-    for (const int index : {2, 3, 4})
+    for (const int index : {2, 3, 4}) {
         aiTrack().markForRemoval(ballAt(aiTrack(), index), BALL_ST_FIRE);
+    }
     stepSeconds(2);
     EXPECT_EQ(chainOf(aiTrack()), "GG.G");
 

@@ -33,8 +33,9 @@ protected:
     }
 
     PlayScene& open(GAME_MODE mode) {
-        if (!bot::openPlayScreen(mode, 0, [this] { m_host->step(); }))
+        if (!bot::openPlayScreen(mode, 0, [this] { m_host->step(); })) {
             throw std::runtime_error("did not open");
+        }
         return *bot::currentPlayScreen();
     }
 

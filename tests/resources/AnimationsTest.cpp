@@ -47,9 +47,10 @@ protected:
 
     SkeletonData* skeleton(const std::string& name) {
         RefPtr<SkeletonData>& data = m_skeletons[name];
-        if (!data)
+        if (!data) {
             data = SkeletonData::load("spine/" + name + ".json",
                                       SkeletonAtlas::load("spine/" + name + ".atlas"));
+        }
         return data;
     }
 

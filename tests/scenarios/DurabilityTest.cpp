@@ -162,8 +162,9 @@ TEST_F(DurabilityTest, WithRoomForThePaymentButNotForTheSaveThePaymentWaits) {
 
 TEST_F(DurabilityTest, AReadOnlyFolderLosesNothingAndIsReported) {
     // Without this capability, root's children are bound by permissions like anyone else.
-    if (geteuid() == 0 && prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE) != 0)
+    if (geteuid() == 0 && prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE) != 0) {
         GTEST_SKIP() << "root writes anywhere";
+    }
     const auto refuseLaunchThenAllowWriting = [&](Driver&) {
         Process refused({ORVELL_BUILD_DIR "/orvell-drive", "--data-dir", m_data.path()});
         EXPECT_EQ(refused.wait(), EXIT_FAILURE);

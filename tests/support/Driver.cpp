@@ -101,8 +101,9 @@ Json::Value Driver::waitUntil(const std::function<bool(const Json::Value&)>& don
     for (double waited = 0;; waited += kPollSeconds) {
         Json::Value now = state();
         if (done(now)) return now;
-        if (waited >= seconds)
+        if (waited >= seconds) {
             throw std::runtime_error("waited in vain at " + json::writeCompact(now) + log());
+        }
         wait(kPollSeconds);
     }
 }

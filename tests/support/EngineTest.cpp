@@ -90,8 +90,9 @@ EngineTest::~EngineTest() {
     setLogSink({});
     files::reset();
     if (HasFailure()) {
-        for (const std::string& line : m_log)
+        for (const std::string& line : m_log) {
             std::cerr << "log: " << line << '\n';
+        }
     }
 }
 
@@ -141,8 +142,9 @@ void EngineTest::addFrames(const std::vector<SheetFrame>& frames) {
 }
 
 void EngineTest::step(int count) {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         director().step();
+    }
 }
 
 void EngineTest::stepSeconds(float seconds) {

@@ -13,8 +13,9 @@ template <class Number>
 Number parseInRange(const std::string& text, const char* what, Number least, Number most) {
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc() && end == text.data() + text.size() && value >= least && value <= most)
+    if (error == std::errc() && end == text.data() + text.size() && value >= least && value <= most) {
         return value;
+    }
     throw CommandError(formatText("%s must be a number from %.0f to %.0f, not \"%s\"", what,
                                   static_cast<double>(least), static_cast<double>(most), text.c_str()));
 }

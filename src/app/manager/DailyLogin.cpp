@@ -81,8 +81,9 @@ bool AppManager::checkLogIn() {
 void AppManager::changeDay(const _timeData* today) {
     _timeData midnight{.day = today->day, .month = today->month, .year = today->year};
     const std::int64_t tomorrow = qvutils::_gettimems(&midnight) + kMsPerDay;
-    if (static_cast<std::uint64_t>(m_saveData->getDayChangeTime()) >= static_cast<std::uint64_t>(tomorrow))
+    if (static_cast<std::uint64_t>(m_saveData->getDayChangeTime()) >= static_cast<std::uint64_t>(tomorrow)) {
         return;
+    }
 
     m_saveData->setDayChangeTime(tomorrow);
     m_saveData->setDayGetend(false);

@@ -90,8 +90,9 @@ void AppManager::cleanupCache() {
 std::vector<RefPtr<SpriteFrame>> AppManager::getAnimation(const char* pattern, int count, int first) {
     std::vector<RefPtr<SpriteFrame>> frames;
     for (int i = 0; i < count; ++i) {
-        if (SpriteFrame* frame = spriteFrameCache().find(formatText(pattern, first + i)))
+        if (SpriteFrame* frame = spriteFrameCache().find(formatText(pattern, first + i))) {
             frames.emplace_back(frame);
+        }
     }
     return frames;
 }

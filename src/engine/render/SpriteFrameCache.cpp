@@ -79,8 +79,9 @@ void SpriteFrameCache::removeSheet(const std::string& listFile) {
         m_frames.erase(name);
         // A sheet that stays may have a frame of that name, which this one was hiding.
         for (const auto& [file, frames] : m_sheets) {
-            if (const auto hidden = frames.find(name); hidden != frames.end())
+            if (const auto hidden = frames.find(name); hidden != frames.end()) {
                 m_frames[name] = hidden->second;
+            }
         }
     }
 }

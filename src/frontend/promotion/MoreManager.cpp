@@ -181,8 +181,9 @@ void MoreManager::onEtcImageDownloaded(const HttpResponse& response) {
 void MoreManager::package_install_check() {
     if (m_bReady || m_iconList.size() < kMoreIconCount) return;
     if (!std::ranges::all_of(m_etcInfo, isOnDisk) || !std::ranges::all_of(m_iconList, isOnDisk)) return;
-    if (!std::ranges::all_of(m_etcInfo, loadOrDiscard) || !std::ranges::all_of(m_iconList, loadOrDiscard))
+    if (!std::ranges::all_of(m_etcInfo, loadOrDiscard) || !std::ranges::all_of(m_iconList, loadOrDiscard)) {
         return;
+    }
 
     for (_IconInfo& icon : m_iconList) {
         icon.state = std::ranges::any_of(m_installedList, [&](const std::string& installed) {

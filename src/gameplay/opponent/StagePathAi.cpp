@@ -14,8 +14,9 @@ float StagePathAi::calcPointLineLength(Vec2 point, Vec2 from, Vec2 to) {
 
 /// One at a time, so the gap that several touching balls leave starts no combo.
 void StagePathAi::clearMarkedBalls(std::vector<Ball*>& marked) {
-    for (Ball* ball : marked)
+    for (Ball* ball : marked) {
         clearBall(ball->ahead(), ball->behind(), {&ball, 1}, ball->location(), {});
+    }
 }
 
 /// The ball stays, breaking runs and stopping the push, until this track next clears something.

@@ -41,8 +41,9 @@ std::unique_ptr<Ball> StageSolverAi::getPushBall(ChainTrack* track, int prevColo
 void StageSolverAi::onTimer(float seconds) {
     if (m_pathList.empty()) return;
     shootBallTimer(seconds);
-    for (const auto& track : m_pathList)
+    for (const auto& track : m_pathList) {
         tickTrack(*track, seconds);
+    }
     reportScore();
 
     m_reportClock += seconds;

@@ -22,8 +22,9 @@ std::unique_ptr<Ball> BallChain::remove(Ball& ball) {
 }
 
 void BallChain::clear() {
-    while (m_front)
+    while (m_front) {
         delete std::exchange(m_front, m_front->m_behind);
+    }
     m_back = nullptr;
     m_size = 0;
 }

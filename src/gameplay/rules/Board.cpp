@@ -45,23 +45,27 @@ void Board::checkColorDie(int color) {
 }
 
 void Board::setItemReverse(float, float) {
-    for (const auto& track : m_pathList)
+    for (const auto& track : m_pathList) {
         track->setItemReverse();
+    }
 }
 
 void Board::setItemSlow(float, float) {
-    for (const auto& track : m_pathList)
+    for (const auto& track : m_pathList) {
         track->setItemSlow();
+    }
 }
 
 void Board::setItemPause(float, float) {
-    for (const auto& track : m_pathList)
+    for (const auto& track : m_pathList) {
         track->setItemPause();
+    }
 }
 
 void Board::setItemBomb(const ChainTrack* origin, float x, float y) {
-    for (const auto& track : m_pathList)
+    for (const auto& track : m_pathList) {
         track->setItemBomb(origin, x, y);
+    }
 }
 
 void Board::onAddToStage() {

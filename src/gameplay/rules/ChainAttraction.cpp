@@ -29,8 +29,9 @@ int gatherGroup(const Ball& rear) {
 
 void pullGroupAfter(const Ball& rear, int size) {
     Ball* ball = rear.ahead();
-    for (int i = 1; i < size; ++i, ball = ball->ahead())
+    for (int i = 1; i < size; ++i, ball = ball->ahead()) {
         ball->closeUp();
+    }
 }
 
 }  // namespace
@@ -47,8 +48,9 @@ void ChainTrack::addToBallAttracted(Ball& one, Ball& other, bool combo, int leve
 
 void ChainTrack::onAttract(float seconds) {
     const int step = takeWholeUnits(m_clocks.attract, seconds, kAttractSpeed);
-    for (Ball* ball : m_attractList)
+    for (Ball* ball : m_attractList) {
         attract(*ball, step);
+    }
     m_attractList.clear();
 }
 
@@ -80,8 +82,9 @@ void ChainTrack::attract(Ball& ball, int step) {
 
 void ChainTrack::startKnockBack(Ball& from, int distance) {
     Ball* rear = &from;
-    while (rear->touchingBehind())
+    while (rear->touchingBehind()) {
         rear = rear->behind();
+    }
     // A ball that is marked for removal keeps its mark.
     if (!rear->isLiveBall()) return;
 

@@ -54,8 +54,9 @@ void ChainTrack::onPushBackBall() {
     if (m_ballList.empty()) {
         if (supply > 0) feedDuringPlay(kEntrancePos);
     } else if (m_bRefill) {
-        while (supply > 0 && hasRoomToFeed())
+        while (supply > 0 && hasRoomToFeed()) {
             feedDuringPlay(m_ballList.back()->m_pos - kBallSpacing);
+        }
         if (supply <= 0 || m_ballList.size() >= m_pBoard->m_fastRollInCount) m_bRefill = false;
     } else if (supply > 0 && hasRoomToFeed()) {
         const Ball* back = m_ballList.back();
@@ -70,8 +71,9 @@ void ChainTrack::onPushBackBall() {
 }
 
 void ChainTrack::onBallTimer(float seconds) {
-    for (Ball* ball : m_ballList)
+    for (Ball* ball : m_ballList) {
         ball->itemHideCheck(seconds);
+    }
 }
 
 void ChainTrack::onItemCreateCheck(float seconds) {

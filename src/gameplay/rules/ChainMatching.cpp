@@ -64,8 +64,9 @@ RunSide followRun(const Ball& ball, Neighbor side, bool unbroken) {
 
 void appendSide(std::vector<Ball*>& run, const Ball& ball, Neighbor side, int length) {
     Ball* next = (ball.*side)();
-    for (int i = 0; i < length; ++i, next = (next->*side)())
+    for (int i = 0; i < length; ++i, next = (next->*side)()) {
         run.push_back(next);
+    }
 }
 
 }  // namespace

@@ -54,8 +54,9 @@ void ChainTrack::onPathOn(float seconds) {
 
 void ChainTrack::pushChainFrom(Ball& pusher) {
     Ball* ball = pusher.touchingAhead();
-    for (; ball && ball->m_state == BALL_ST_MOVE; ball = ball->touchingAhead())
+    for (; ball && ball->m_state == BALL_ST_MOVE; ball = ball->touchingAhead()) {
         ball->closeUp();
+    }
     if (ball && ball->isSliding()) setSlideTarget(*ball, ball->behind()->m_pos + kBallSpacing);
 }
 
@@ -130,12 +131,14 @@ void ChainTrack::makeRoomAhead(const Ball& sliding) {
 
     Ball& next = *sliding.ahead();
     int room = 0;
-    while (room < kMaxRoomSearch && overlapsAt(next.m_pos + room))
+    while (room < kMaxRoomSearch && overlapsAt(next.m_pos + room)) {
         ++room;
+    }
     if (room > 0) next.setPOS(std::min(next.m_pos + room, sliding.m_slideTarget + kBallSpacing));
 
-    for (Ball* ball = next.touchingAhead(); ball; ball = ball->touchingAhead())
+    for (Ball* ball = next.touchingAhead(); ball; ball = ball->touchingAhead()) {
         ball->closeUp();
+    }
 }
 
 }  // namespace orvell

@@ -41,8 +41,9 @@ void ChainTrack::rollPackedChain(int step) {
     Ball* back = m_ballList.back();
     if (!back) return;
     back->setPOS(back->m_pos + step);
-    for (Ball* ball = back->ahead(); ball; ball = ball->ahead())
+    for (Ball* ball = back->ahead(); ball; ball = ball->ahead()) {
         ball->closeUp();
+    }
 }
 
 void ChainTrack::startBall() {
@@ -75,8 +76,9 @@ void ChainTrack::ballRollIn(float seconds) {
         return;
     }
     rollPackedChain(takeWholeUnits(m_clocks.move, seconds, kRollInSpeed));
-    while (hasRoomToFeed())
+    while (hasRoomToFeed()) {
         feedBall(m_ballList.back()->m_pos - kBallSpacing);
+    }
     reOrderZorder();
 }
 
@@ -96,8 +98,9 @@ void ChainTrack::endRollout(float seconds) {
         m_sweepPos = m_endSweepFrom;
         m_markDist = 0;
     }
-    if (const TrackPoint* point = getPoint(m_sweepPos); point && m_markDist == 0)
+    if (const TrackPoint* point = getPoint(m_sweepPos); point && m_markDist == 0) {
         onEndMark(point->position());
+    }
     advanceSweep(takeWholeUnits(m_clocks.move, seconds, kSweepSpeed));
     if (m_sweepPos < pointCount()) return;
 

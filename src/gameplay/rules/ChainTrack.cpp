@@ -62,8 +62,9 @@ void ChainTrack::stopGame() {
 
 void ChainTrack::itemEffectEndCheck(float seconds) {
     if (!m_bActive || m_bStop) return;
-    for (TimedEffect* effect : {&m_reverse, &m_slow, &m_pause})
+    for (TimedEffect* effect : {&m_reverse, &m_slow, &m_pause}) {
         effect->runDown(seconds);
+    }
 }
 
 void ChainTrack::onTimer(float seconds) {
@@ -160,8 +161,9 @@ std::unique_ptr<Ball> ChainTrack::takeOut(Ball& ball) {
 }
 
 void ChainTrack::removeAllBalls() {
-    while (!m_ballList.empty())
+    while (!m_ballList.empty()) {
         takeOut(*m_ballList.front());
+    }
 }
 
 void ChainTrack::setContinueGame() {
@@ -193,22 +195,25 @@ const TrackPoint* ChainTrack::getPoint(int index) const {
 
 Ball* ChainTrack::getPreBallNotRemove(const Ball* ball) {
     Ball* found = ball->ahead();
-    while (found && !found->isLiveBall())
+    while (found && !found->isLiveBall()) {
         found = found->ahead();
+    }
     return found;
 }
 
 Ball* ChainTrack::getNextBallNotRemove(const Ball* ball) {
     Ball* found = ball->behind();
-    while (found && !found->isLiveBall())
+    while (found && !found->isLiveBall()) {
         found = found->behind();
+    }
     return found;
 }
 
 Ball* ChainTrack::getMovingFirstBall() const {
     Ball* lead = m_ballList.back();
-    while (lead && lead->touchingAhead())
+    while (lead && lead->touchingAhead()) {
         lead = lead->ahead();
+    }
     return lead;
 }
 

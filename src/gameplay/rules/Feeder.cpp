@@ -12,8 +12,9 @@ int drawFrom(DrawRange range) {
 int drawColorOtherThan(int color, int colorCount) {
     if (colorCount == 1) return 0;
     int drawn = color;
-    while (drawn == color)
+    while (drawn == color) {
         drawn = randomBelow(colorCount);
+    }
     return drawn;
 }
 

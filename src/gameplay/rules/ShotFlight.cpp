@@ -109,8 +109,9 @@ void Board::flyBurning(Ball& shot, int distance, HitTest test, BALL_ST burned) {
     };
 
     if (distance < kSliceLength) {
-        while (burnOne())
+        while (burnOne()) {
             continue;
+        }
         moveOneSlice(shot, distance);
         return;
     }
@@ -134,8 +135,9 @@ bool Board::flySameColor(Ball& shot, int distance) {
 
     // The struck ball is like itself, so it goes with the rest.
     if (hit.ball->m_state != BALL_ST_SAMECOLOR) {
-        for (const auto& track : m_pathList)
+        for (const auto& track : m_pathList) {
             track->removeAllSameColor(hit.ball);
+        }
     }
     creditSpecialHit(shot, *hit.ball);
     return false;

@@ -9,8 +9,9 @@ std::uint32_t RecordReader::take(std::size_t size) {
         return 0;
     }
     std::uint32_t value = 0;
-    for (const std::uint8_t byte : m_rest.first(size))
+    for (const std::uint8_t byte : m_rest.first(size)) {
         value = value << 8 | byte;
+    }
     m_rest = m_rest.subspan(size);
     return value;
 }

@@ -93,8 +93,9 @@ bool StageData::setDataByteOne(ByteSpan record, GAME_MODE mode) {
     RecordReader reader(record);
     StageData read{readValues(reader), {}, {}};
     const int crossValueCount = reader.u16();
-    for (int i = 0; i < crossValueCount && reader.isIntact(); ++i)
+    for (int i = 0; i < crossValueCount && reader.isIntact(); ++i) {
         read.m_crossValues.push_back(reader.u16());
+    }
     if (!reader.isIntact()) return false;
 
     if (mode == GAME_MODE_ARCADE) {
@@ -127,8 +128,9 @@ std::vector<CrossData> StageData::crossings() const {
 }
 
 void StageData::addCrossing(const CrossData& crossing) {
-    for (const int value : crossing.toValues())
+    for (const int value : crossing.toValues()) {
         m_crossValues.push_back(value);
+    }
 }
 
 std::optional<std::string> StageData::findFlaw() const {

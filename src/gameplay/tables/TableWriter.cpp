@@ -40,8 +40,9 @@ void writeRecord(RecordWriter& out, const StageData& stage) {
     out.u8({stage.m_shellRange.least, stage.m_shellRange.most});
     out.u8({stage.m_crystalRange.least, stage.m_crystalRange.most});
     out.u16({countOf(stage.m_crossValues)});
-    for (const int value : stage.m_crossValues)
+    for (const int value : stage.m_crossValues) {
         out.u16({value});
+    }
 }
 
 void writeRecord(RecordWriter& out, const PathData& trackSet) {
@@ -49,8 +50,9 @@ void writeRecord(RecordWriter& out, const PathData& trackSet) {
     out.u16(
         {trackSet.m_id, 0, countOf(tracks[0]), countOf(tracks[1]), trackSet.m_image, trackSet.m_flip, 0, 0});
     for (const std::vector<GridPoint>& track : tracks) {
-        for (const GridPoint point : track)
+        for (const GridPoint point : track) {
             out.u16({point.y, point.x});
+        }
     }
 }
 

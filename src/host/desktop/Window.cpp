@@ -61,8 +61,9 @@ void handleEvent(DesktopHost& host, const SDL_Event& event) {
             return sendTouch(event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended,
                              event.button.x, event.button.y);
         case SDL_MOUSEMOTION:
-            if (event.motion.state & SDL_BUTTON_LMASK)
+            if (event.motion.state & SDL_BUTTON_LMASK) {
                 sendTouch(TouchPhase::Moved, event.motion.x, event.motion.y);
+            }
             return;
         case SDL_KEYDOWN:
         case SDL_KEYUP:

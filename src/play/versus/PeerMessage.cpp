@@ -70,8 +70,9 @@ BoardReport readBoard(const Json::Value& message) {
                       .score = json::getInt64(message, "sc"),
                       .remainingBalls = json::getInt(message, "rn"),
                       .chains = {readChain(message, kChainFields[0])}};
-    if (json::has(message, kChainFields[1].count))
+    if (json::has(message, kChainFields[1].count)) {
         board.chains.push_back(readChain(message, kChainFields[1]));
+    }
     return board;
 }
 

@@ -41,8 +41,9 @@ void TouchTiledSprite::setTileIndex(int index) {
 }
 
 void TouchTiledSprite::addFrame(SpriteFrame* frame, int position) {
-    if (frame && position >= 0 && position <= frameCount())
+    if (frame && position >= 0 && position <= frameCount()) {
         m_frames.emplace(m_frames.begin() + position, frame);
+    }
 }
 
 void TouchTiledSprite::removeFrame(int index) {

@@ -101,8 +101,9 @@ std::string dtoa(double value) {
     const double magnitude = std::abs(value);
     const int place = static_cast<int>(std::log10(magnitude));
     if (place <= kTinyPlace) return sign + scientificDigits(magnitude, place - 1);
-    if (place >= (value < 0 ? kHugeNegativePlace : kHugePlace))
+    if (place >= (value < 0 ? kHugeNegativePlace : kHugePlace)) {
         return sign + scientificDigits(magnitude, place);
+    }
     return sign + decimalDigits(magnitude, std::max(place, 0));
 }
 

@@ -27,8 +27,9 @@ TEST_F(NodesTest, ANineSliceSpriteStretchesOnlyItsMiddle) {
         NineSliceSprite::createWithSpriteFrame(SpriteFrame::create(Texture::create(bitmap)), {10, 20, 2, 2}),
         {200, 200});
     panel->setContentSize({200, 100});
-    for (const Vec2 middle : {Vec2{110, 160}, {279, 229}})
+    for (const Vec2 middle : {Vec2{110, 160}, {279, 229}}) {
         EXPECT_THAT(pixelAt(middle), looksLike(kGreen));
+    }
     for (const Vec2 cap : {Vec2{109, 160}, {110, 159}, {280, 229}, {279, 230}, {299, 249}}) {
         EXPECT_THAT(pixelAt(cap), looksLike(kRed));
     }

@@ -17,8 +17,9 @@ protected:
     /// Presses the view's middle and moves by `stride` on each of five steps; gives where the finger is.
     Vec2 drag(Vec2 stride, Vec2 point = {300, 300}) {
         press(point);
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < 5; ++i) {
             moveTo(point += stride);
+        }
         return point;
     }
 

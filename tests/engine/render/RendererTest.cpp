@@ -143,8 +143,9 @@ TEST_F(RendererTest, AMostlyEmptyPictureLooksTheSameWhenOnlyItsFilledTilesAreDra
     paint(track, {701, 1000, 19, 280}, kGreen);
     Texture* texture = Texture::create(track);
     float drawnArea = 0;
-    for (const Rect& piece : texture->coverageOf({0, 0, 720, 1280})->pieces)
+    for (const Rect& piece : texture->coverageOf({0, 0, 720, 1280})->pieces) {
         drawnArea += piece.width * piece.height;
+    }
     EXPECT_LT(drawnArea, 720 * 1280 / 10);
 
     Sprite* sprite = show(Sprite::createWithTexture(texture), {360, 640});

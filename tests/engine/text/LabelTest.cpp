@@ -120,8 +120,9 @@ TEST_F(LabelTest, OutsideTextIsShownAsItIs) {
 
 TEST_F(LabelTest, ATextTallerThanAnyTextureShowsToItsLastLine) {
     std::string text;
-    for (int line = 0; line < 150; ++line)
+    for (int line = 0; line < 150; ++line) {
         text += "I\n";
+    }
     auto* label = SystemLabel::create(text + "WWWWWW", 28);
     EXPECT_GT(label->contentSize().height, Bitmap::kMaxSide);
     EXPECT_GT(inkOf(label).width, 120);

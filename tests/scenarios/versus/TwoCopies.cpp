@@ -62,8 +62,9 @@ void TwoCopies::takeTurns() {
         player.takeTurn(m_turnSeconds);
         if (m_relay) m_relay->forward();
     }
-    if (m_speedLimit > 0)
+    if (m_speedLimit > 0) {
         std::this_thread::sleep_for(std::chrono::duration<double>(m_turnSeconds / m_speedLimit));
+    }
 }
 
 void TwoCopies::advanceUntil(const std::function<bool()>& done, double seconds) {

@@ -39,8 +39,9 @@ void Room::startMatch() {
     close();
     m_state = State::Searching;
     openLink();
-    if (!m_link)
+    if (!m_link) {
         logError("cannot reach the room at %s:%d; check --room", m_address.host.c_str(), m_address.port);
+    }
     // Also without a link, so that a lone player still meets the computer.
     m_events = {service_events::setData("createroom")};
 }
