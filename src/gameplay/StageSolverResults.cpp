@@ -5,6 +5,7 @@
 #include "app/bridge/Bridge.h"
 #include "gameplay/PlayView.h"
 #include "gameplay/StageSolver.h"
+#include "toolkit/util/Numbers.h"
 
 namespace orvell {
 namespace {
@@ -89,7 +90,7 @@ void StageSolver::recordArcade() {
 
 void StageSolver::recordSingleStage() {
     AppManager& app = appManager();
-    if (!app.getReviewOk()) app.setReviewPlayCnt(app.getReviewPlayCnt() + 1);
+    if (!app.getReviewOk()) app.setReviewPlayCnt(qvutils::countUp(app.getReviewPlayCnt()));
 
     if (m_bSuccess) {
         recordClear();
@@ -106,7 +107,7 @@ void StageSolver::recordSingleStage() {
     const int level = GameSettings::m_levelIdx;
     const int stage = GameSettings::m_stageIdx;
     const int failures = currentSave().getSingleStagePlayCnt(GAME_MODE_STAGE, level, stage);
-    currentSave().setSingleStagePlayCnt(GAME_MODE_STAGE, level, stage, failures + 1);
+    currentSave().setSingleStagePlayCnt(GAME_MODE_STAGE, level, stage, qvutils::countUp(failures));
 }
 
 void StageSolver::recordClear() {
@@ -145,11 +146,11 @@ void StageSolver::recordVersus() {
     AppManager& app = appManager();
     SaveData& save = currentSave();
     if (m_bSuccess) {
-        save.setWin(save.getWin() + 1);
-        ++app.m_myInfo->m_win;
+        save.setWin(qvutils::countUp(save.getWin()));
+        app.m_myInfo->m_win = save.getWin();
     } else {
-        save.setLose(save.getLose() + 1);
-        ++app.m_myInfo->m_lose;
+        save.setLose(qvutils::countUp(save.getLose()));
+        app.m_myInfo->m_lose = save.getLose();
     }
     app.saveSaveData();
     if (m_bSuccess) m_pPlayScene->sendLeaderBoardScore_MultiWin();

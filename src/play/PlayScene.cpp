@@ -7,6 +7,7 @@
 #include "gameplay/StageSolver.h"
 #include "play/PauseLayer.h"
 #include "toolkit/ui/ProgressTimerProc.h"
+#include "toolkit/util/Numbers.h"
 
 namespace orvell {
 namespace {
@@ -55,8 +56,8 @@ PlayScene::~PlayScene() {
 
 void PlayScene::countAbandonedRound() {
     if (!m_pSolver || !m_pSolver->m_bRunning || m_pSolver->isRoundRecorded()) return;
-    currentSave().setLose(currentSave().getLose() + 1);
-    ++appManager().m_myInfo->m_lose;
+    currentSave().setLose(qvutils::countUp(currentSave().getLose()));
+    appManager().m_myInfo->m_lose = currentSave().getLose();
     appManager().saveSaveData();
 }
 

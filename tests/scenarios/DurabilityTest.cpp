@@ -40,6 +40,8 @@ protected:
     void relaunchIntoShop(Driver& game) {
         game.relaunch();
         EXPECT_EQ(game.waitForScreen("menu")["questIndex"], kQuestIndex);
+        // From the tenth launch on, the menu may ask about saving to the cloud.
+        if (popups() > 0) pressBack();
         press(menu::kShop);
     }
 

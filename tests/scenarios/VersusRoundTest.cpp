@@ -110,6 +110,15 @@ TEST_F(VersusRound, BoardsAreSentInSequenceAndStaleOnesGoUnanswered) {
     EXPECT_THAT(sent("mg_trnd_a"), SizeIs(1));
 }
 
+TEST_F(VersusRound, ARecordAtItsLimitStaysThere) {
+    constexpr int kLimit = std::numeric_limits<int>::max();
+    startOnlineRound();
+    loadSave([&](SaveData& save) { save.setWin(kLimit); });
+    peerSays(kOpponentLost);
+    waitForState(SOLVER_ST_END);
+    EXPECT_EQ(value("wins"), kLimit);
+}
+
 TEST_F(VersusRound, TheFirstToFinishSendsItsResultAndKeepsIt) {
     startOnlineRound(quickStage());
     clearTheBoard();

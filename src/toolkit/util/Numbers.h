@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -32,5 +33,10 @@ std::int64_t my_atoll(std::string_view digits);
 /// Both wrap around at 32 bits. For an exponent below 1 the first gives 1 and the second gives `base`.
 int result_Pow(int base, int exponent);
 int pow_(int base, int exponent);
+
+/// One more, but never past the largest int: a count from a file may be anything.
+constexpr int countUp(int count) {
+    return count < std::numeric_limits<int>::max() ? count + 1 : count;
+}
 
 }  // namespace orvell::qvutils
