@@ -108,16 +108,19 @@ TEST_F(PlayScreen, TheMiniMapFlashesFromFourFifthsOfTheTrackUntilTheNextRound) {
 
 TEST_F(PlayScreen, WarningDotsRunFromTheDangerPointToTheExit) {
     PlayScene& screen = open(GAME_MODE_STAGE);
-    const ChainTrack& track = *screen.m_pSolver->m_pathList[0];
+    ChainTrack& track = *screen.m_pSolver->m_pathList[0];
     const auto& dots = screen.m_pWarningLayer->children();
 
-    screen.m_pSolver->m_dangerPercent = 0;
+    const int dangerPoint = screen.m_pSolver->m_dangerPercent * track.pointCount() / 100;
+    EXPECT_EQ(dots.at(0)->position(), track.getPoint(dangerPoint + 16)->position());
+
+    track.m_dangerPos = 0;
     screen.initBoard();
     ASSERT_EQ(dots.size(), (track.pointCount() - 17) / 31 + 1);
     EXPECT_EQ(dots[0]->position(), track.getPoint(16)->position());
     EXPECT_EQ(dots[1]->position(), track.getPoint(47)->position());
 
-    screen.m_pSolver->m_dangerPercent = 100;
+    track.m_dangerPos = track.pointCount();
     screen.initBoard();
     EXPECT_TRUE(dots.empty());
 }
