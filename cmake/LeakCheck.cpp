@@ -14,3 +14,10 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppression
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+/// GCC 12's runtime guesses where a loaded library's thread-local block ends. When the block happens to lie
+/// 16 bytes into a page the guess is wild, and the check crashes on it. The blocks are scanned without it
+/// too.
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
