@@ -199,7 +199,7 @@ public:
     bool loadSaveDataInfo();
     /// The text of a slot's file; empty when there is none.
     std::string loadSaveDataIndex(int slot) const;
-    /// Replaces the save by a new player's, in memory.
+    /// Replaces the save by a new player's, in memory. The payments credited to the old one stay recorded.
     void initSaveData();
     /// At launch: writes a fresh profile and a fresh save, each only if start-up found none to keep.
     void createMissingSaveFiles();
@@ -368,6 +368,8 @@ private:
     void selectSaveSlot();
     void checkSaveName();
     std::string findSaveOfUser();
+    /// Takes another save's progress, but keeps this device's record of credited payments.
+    SaveData::ReadResult adoptSaveText(std::string_view text);
     void copyVersusRecord();
 
     template <class Operation>

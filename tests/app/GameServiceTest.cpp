@@ -12,6 +12,9 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr const char* kPaymentsMember = "creditedpayments";
 
 struct Recorder final : QvPlayGameListener {
     Recorder() { appManager().addQvPlayGameListener(this); }
@@ -199,6 +202,63 @@ TEST_F(GameServiceTest, APaymentForAnUnknownProductIsLeftAlone) {
     EXPECT_EQ(pollPayment(), PaymentPoll::KeepPolling);
     EXPECT_THAT(host.callsTo("confirmPayment"), IsEmpty());
     EXPECT_EQ(currentSave().getAmount(kRubies), 300);
+}
+
+/// Credits the one pending payment and confirms it, but the store never hears of the confirmation: as after
+/// a death between the two.
+void creditWithoutConfirming(FakeHost& host) {
+    const std::deque<std::string> unconfirmed = host.payments;
+    EXPECT_EQ(pollPayment(), PaymentPoll::Finished);
+    host.payments = unconfirmed;
+}
+
+TEST_F(GameServiceTest, APaymentCreditedBeforeADeathIsConfirmedButNotCreditedAgain) {
+    host.payments = {"7|x|pelmorad2_ruby_10000|0|0"};
+    creditWithoutConfirming(host);
+    EXPECT_EQ(readSav(kSaveFile)[kPaymentsMember][0]["number"], 7);
+
+    launch();
+    EXPECT_EQ(pollPayment(), PaymentPoll::Finished);
+    EXPECT_THAT(host.callsTo("confirmPayment"), SizeIs(1));
+    EXPECT_EQ(currentSave().getAmount(kRubies), 1400);
+    EXPECT_THAT(host.commands("changejavadata"), IsEmpty());
+
+    // The same product again, and a number that was recorded with another product: both are new payments.
+    host.payments = {"8|x|pelmorad2_ruby_10000|0|0", "7|x|pelmorad2_ruby_3000|0|0"};
+    EXPECT_EQ(pollPayment(), PaymentPoll::KeepPolling);
+    EXPECT_EQ(pollPayment(), PaymentPoll::Finished);
+    EXPECT_EQ(savedRubies(), 2800);
+
+    // Killed after the last confirmation, the file still names that payment; once the store reports nothing
+    // pending, the next save leaves it out.
+    EXPECT_EQ(readSav(kSaveFile)[kPaymentsMember][0]["number"], 7);
+    launch();
+    EXPECT_EQ(pollPayment(), PaymentPoll::KeepPolling);
+    ASSERT_TRUE(appManager().saveSaveData());
+    EXPECT_FALSE(readSav(kSaveFile).isMember(kPaymentsMember));
+    EXPECT_EQ(savedRubies(), 2800);
+}
+
+TEST_F(GameServiceTest, TheRecordOfCreditedPaymentsBelongsToTheDeviceNotToTheProgress) {
+    host.payments = {"7|x|pelmorad2_ruby_10000|0|0"};
+    creditWithoutConfirming(host);
+    launch();
+
+    // A newer copy from the cloud, with a record of its own device's store.
+    const std::string cloudCopy = saveText(100, [](SaveData& save) {
+        save.addCreditedPayment({9, "pelmorad2_ruby_3000"});
+    });
+    Json::Value event;
+    event["setdatacom"] = "checksavedata";
+    event["value"] = cloudCopy;
+    deliver("onsetdata", json::writeCompact(event));
+    EXPECT_EQ(currentSave().getSaveIdx(), 102);
+    appManager().initSaveData();
+
+    host.payments.push_back("9|x|pelmorad2_ruby_3000|0|0");
+    EXPECT_EQ(pollPayment(), PaymentPoll::KeepPolling);
+    EXPECT_EQ(pollPayment(), PaymentPoll::Finished);
+    EXPECT_EQ(currentSave().getAmount(kRubies), 600) << "payment 7 was credited to the progress given up";
 }
 
 }  // namespace

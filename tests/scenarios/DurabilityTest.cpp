@@ -98,6 +98,7 @@ TEST_F(DurabilityTest, KillsWhileSavingAndBuyingLoseNothing) {
     std::mt19937 random(wanted ? std::random_device()() : 1);
     int inMidWrite = 0;
     int paidButUncredited = 0;
+    int creditedButUnconfirmed = 0;
     int creditedTwice = 0;
 
     Driver& game = openShop();
@@ -105,28 +106,32 @@ TEST_F(DurabilityTest, KillsWhileSavingAndBuyingLoseNothing) {
         const auto start = steady_clock::now();
         buyPack(game);
         const auto purchaseTime = duration_cast<microseconds>(steady_clock::now() - start);
-        const int before = packsCredited();
+        const int before = packsCredited() - creditedTwice;
 
         const auto replies = game.killDuring(kPurchase, purchaseTime * (random() % 1000) / 1000);
         inMidWrite += !filesNamed(".writing").empty();
-        const int paid = ledger()["lastNumber"].asInt() + creditedTwice;
+        const int paid = ledger()["lastNumber"].asInt();
         const int pending = static_cast<int>(ledger()["pending"].size());
         ASSERT_GE(paid, before + !replies.empty()) << "the store forgot a payment";
 
         relaunchIntoShop(game);
-        const int saved = packsCredited();
+        const int saved = packsCredited() - creditedTwice;
         ASSERT_THAT(saved, testing::AnyOf(paid - pending, paid)) << "neither the old nor the new progress";
         ASSERT_THAT(filesNamed(".damaged"), IsEmpty());
         ASSERT_THAT(filesNamed(".writing"), IsEmpty());
 
-        // The save is written before the payment is confirmed, so a kill between the two favours the player.
+        // A kill between the save and the confirmation leaves a payment pending that the save holds already.
         game.wait(2);
-        ASSERT_EQ(packsCredited(), saved + pending);
-        (saved == paid ? creditedTwice : paidButUncredited) += pending;
+        const int excess = packsCredited() - creditedTwice - paid;
+        ASSERT_GE(excess, 0) << "a payment was never credited";
+        creditedTwice += excess;
+        (saved == paid ? creditedButUnconfirmed : paidButUncredited) += pending;
     }
     std::printf(
-        "%d kills: %d in mid-write, %d between payment and credit, %d between credit and confirmation\n",
-        kills, inMidWrite, paidButUncredited, creditedTwice);
+        "%d kills: %d in mid-write, %d between payment and credit, %d between credit and confirmation, "
+        "%d credited twice\n",
+        kills, inMidWrite, paidButUncredited, creditedButUnconfirmed, creditedTwice);
+    EXPECT_EQ(creditedTwice, 0);
 }
 
 TEST_F(DurabilityTest, WhatAKillLeftHalfWrittenIsClearedAway) {

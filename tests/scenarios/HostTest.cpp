@@ -15,8 +15,10 @@ constexpr Vec2 kSignInOrOut{245, 182};
 constexpr Vec2 kAchievements{245, 810};
 constexpr Vec2 kLeaderboards{245, 680};
 constexpr Vec2 kSmallestRubyPack{360, 892};
+constexpr Vec2 kThirdRubyPack{360, 586};
 constexpr Vec2 kHelp = menu::onOptionPanel(420);
 constexpr int kSmallestPackRubies = 300;
+constexpr int kThirdPackRubies = 1100;
 constexpr int kDailyGiftRubies = 30;
 
 class HostTest : public MenuTest {
@@ -45,6 +47,28 @@ TEST_F(HostTest, APaymentThatWasNeverCreditedWaitsForTheNextLaunch) {
         game.wait(3);
         EXPECT_EQ(rubies(), kStartingRubies + kSmallestPackRubies);
     }
+}
+
+TEST_F(HostTest, APaymentThatWasCreditedButNeverConfirmedIsNotCreditedAgain) {
+    Driver& game = openMenu();
+    press(menu::kShop);
+    game.tap(kThirdRubyPack);
+    const std::string storeBeforeConfirming = m_data.read("store.json");
+    game.wait(1.1);
+    ASSERT_EQ(rubies(), kStartingRubies + kThirdPackRubies);
+    // Killed with the credit saved, before the store has taken note of the confirmation.
+    game.kill();
+    m_data.write("store.json", storeBeforeConfirming);
+
+    relaunchIntoMenu(game);
+    press(menu::kShop);
+    game.wait(2);
+    EXPECT_EQ(rubies(), kStartingRubies + kThirdPackRubies);
+    EXPECT_THAT(m_data.read("store.json"), Not(HasSubstr(R"("product")"))) << "the payment is still pending";
+
+    game.tap(kThirdRubyPack);
+    game.wait(2);
+    EXPECT_EQ(rubies(), kStartingRubies + 2 * kThirdPackRubies);
 }
 
 TEST_F(HostTest, TheCloudCopyRescuesADamagedSaveOfAPlayerWhoStaysSignedIn) {

@@ -75,7 +75,7 @@ void AppManager::checkSaveName() {
     const std::string ownSave = findSaveOfUser();
     if (ownSave.empty()) {
         initSaveData();
-    } else if (m_saveData->setData(ownSave) != SaveData::ReadResult::Applied) {
+    } else if (adoptSaveText(ownSave) != SaveData::ReadResult::Applied) {
         return;
     }
     logError("The save does not belong to the player of this profile");
@@ -93,6 +93,14 @@ std::string AppManager::findSaveOfUser() {
     return {};
 }
 
+SaveData::ReadResult AppManager::adoptSaveText(std::string_view text) {
+    // They say what the store here was paid for, whatever the progress.
+    std::vector<CreditedPayment> payments = m_saveData->getCreditedPayments();
+    const SaveData::ReadResult result = m_saveData->setData(text);
+    m_saveData->setCreditedPayments(std::move(payments));
+    return result;
+}
+
 void AppManager::copyVersusRecord() {
     m_myInfo->m_win = m_saveData->getWin();
     m_myInfo->m_draw = m_saveData->getDraw();
@@ -100,7 +108,9 @@ void AppManager::copyVersusRecord() {
 }
 
 void AppManager::initSaveData() {
+    std::vector<CreditedPayment> payments = m_saveData->getCreditedPayments();
     m_saveData = std::make_unique<SaveData>(*this);
+    m_saveData->setCreditedPayments(std::move(payments));
     m_saveData->setSaveName(m_saveInfoData->getUserName(m_saveSlot));
     m_saveData->grantStartingState();
     copyVersusRecord();
@@ -155,7 +165,7 @@ void AppManager::checkSaveFileIdName(const std::string& loginName, const std::st
     m_saveInfoData->setUserIndexName(m_saveSlot, m_userName);
     saveSaveDataInfo();
 
-    if (m_saveData->setData(saveText) == SaveData::ReadResult::Applied) copyVersusRecord();
+    if (adoptSaveText(saveText) == SaveData::ReadResult::Applied) copyVersusRecord();
     saveAndSync();
 }
 

@@ -1,6 +1,7 @@
 #include "app/save/RecordJson.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace orvell {
 namespace {
@@ -49,10 +50,19 @@ std::string CheckedReader::text(const Json::Value& object, const char* name, con
 std::vector<const Json::Value*> CheckedReader::entries(const Json::Value& root, CountedList list) {
     const Json::Value& array = json::member(root, list.name);
     require(array, array.isArray());
-    const int count = integer(root, list.countName);
+    return objectsOf(array, integer(root, list.countName));
+}
 
+std::vector<const Json::Value*> CheckedReader::entries(const Json::Value& root, const char* name) {
+    const Json::Value& array = json::member(root, name);
+    require(array, array.isArray());
+    return objectsOf(array, std::numeric_limits<int>::max());
+}
+
+std::vector<const Json::Value*> CheckedReader::objectsOf(const Json::Value& array, int count) {
     std::vector<const Json::Value*> objects;
-    for (const Json::Value& entry : json::arrayMember(root, list.name)) {
+    if (!array.isArray()) return objects;
+    for (const Json::Value& entry : array) {
         if (std::ssize(objects) >= count) break;
         // Read as an object without members, it would put zeros over the first stage or value.
         if (!entry.isObject()) m_foundFault = true;

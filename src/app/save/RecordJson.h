@@ -32,9 +32,12 @@ public:
     std::string text(const Json::Value& object, const char* name, const char* fallback);
     /// As many of a list's objects as its count says, and never more than there are.
     std::vector<const Json::Value*> entries(const Json::Value& root, CountedList list);
+    /// Every object of a list that has no count beside it.
+    std::vector<const Json::Value*> entries(const Json::Value& root, const char* name);
 
 private:
     void require(const Json::Value& value, bool fits);
+    std::vector<const Json::Value*> objectsOf(const Json::Value& array, int count);
 
     bool m_foundFault = false;
 };

@@ -1,5 +1,6 @@
 #include "app/save/SaveData.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "app/save/SaveKeys.h"
@@ -300,6 +301,20 @@ int SaveData::getSingleStageClearedLevelTotal(int mode, int level) const {
 
 int SaveData::getSingleStageClearedAllTotal(int mode) const {
     return getSingleStageClearedLevelTotal(mode, 0);
+}
+
+// --- Credited payments
+
+bool SaveData::hasCreditedPayment(const CreditedPayment& payment) const {
+    return std::ranges::find(m_creditedPayments, payment) != m_creditedPayments.end();
+}
+
+void SaveData::addCreditedPayment(const CreditedPayment& payment) {
+    if (!hasCreditedPayment(payment)) m_creditedPayments.push_back(payment);
+}
+
+void SaveData::removeCreditedPayment(const CreditedPayment& payment) {
+    std::erase(m_creditedPayments, payment);
 }
 
 }  // namespace orvell

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/save/AppValues.h"
 #include "app/save/StageCounts.h"
@@ -22,6 +23,14 @@ constexpr const char* kLocalUserName = "local";
 /// Values of SaveData::getSingleStageLocked, which is 1 for an open stage in spite of its name.
 constexpr int kStageClosed = 0;
 constexpr int kStageOpen = 1;
+
+/// A store payment that a save has been credited with, by the number and product id that the store gave it.
+struct CreditedPayment {
+    std::int64_t number = 0;
+    std::string productId;
+
+    bool operator==(const CreditedPayment&) const = default;
+};
 
 /// Changes stay in memory until AppManager::saveSaveData. A value that was never set reads as 0.
 ///
@@ -116,6 +125,17 @@ public:
     int getMaxGapshot() const;
     void setMaxGapshot(int count);
 
+    // --- Payments credited here that the store may not have heard were handled. They belong to this
+    // device's store rather than to the progress, so whoever replaces the progress carries them over.
+
+    const std::vector<CreditedPayment>& getCreditedPayments() const { return m_creditedPayments; }
+    void setCreditedPayments(std::vector<CreditedPayment> payments) {
+        m_creditedPayments = std::move(payments);
+    }
+    bool hasCreditedPayment(const CreditedPayment& payment) const;
+    void addCreditedPayment(const CreditedPayment& payment);
+    void removeCreditedPayment(const CreditedPayment& payment);
+
     // --- The JSON text
 
     std::string toJsonStr() const;
@@ -152,6 +172,7 @@ private:
 
     void writeScalars(Json::Value& root) const;
     void writeStageLists(Json::Value& root) const;
+    void writeCreditedPayments(Json::Value& root) const;
     std::string writeStageBlock() const;
     void apply(const Contents& contents);
     void readStageBlock(std::string_view hex);
@@ -162,6 +183,7 @@ private:
     /// The single stages that were ever set, as the stage block holds them. The save is written in the
     /// middle of play, and five coded look-ups for each of thousands of stages would drop a frame.
     std::map<int, PackedStage> m_packedStages;
+    std::vector<CreditedPayment> m_creditedPayments;
 };
 
 }  // namespace orvell

@@ -18,6 +18,10 @@ constexpr const char* kIndexMember = "m_saveIdx";
 constexpr const char* kNameMember = "m_savename";
 constexpr const char* kGiftMember = "notigold";
 constexpr const char* kStageBlockMember = "levelStageDataString";
+/// Written only while there are any, so that older programs and saves see nothing new.
+constexpr const char* kPaymentsMember = "creditedpayments";
+constexpr const char* kPaymentNumberMember = "number";
+constexpr const char* kPaymentProductMember = "pid";
 
 constexpr Scalar kScalars[] = {
     {"m_savenameon", savekeys::kNameBound, Kind::Flag},
@@ -64,6 +68,7 @@ struct SaveData::Contents {
     std::vector<std::pair<const char*, std::int64_t>> scalars;
     std::vector<Quest> quests;
     std::vector<std::pair<StageKey, StageRecord>> stages;
+    std::vector<CreditedPayment> payments;
 };
 
 SaveData::Contents::Contents(const Json::Value& root, CheckedReader& reader)
@@ -84,6 +89,10 @@ SaveData::Contents::Contents(const Json::Value& root, CheckedReader& reader)
         stages.emplace_back(
             StageKey{number("m"), number("l"), number("s")},
             StageRecord{number("t"), reader.wideInteger(*entry, "c"), number("k"), number("p"), number("d")});
+    }
+    for (const Json::Value* entry : reader.entries(root, kPaymentsMember)) {
+        payments.push_back({reader.wideInteger(*entry, kPaymentNumberMember),
+                            reader.text(*entry, kPaymentProductMember, "")});
     }
 }
 
@@ -117,6 +126,7 @@ void SaveData::apply(const Contents& contents) {
     for (const auto& [code, value] : contents.appValues) {
         setWholePart(code, value);
     }
+    m_creditedPayments = contents.payments;
 }
 
 std::string SaveData::toJsonStr() const {
@@ -125,6 +135,7 @@ std::string SaveData::toJsonStr() const {
     writeStageLists(root);
     root[kStageBlockMember] = writeStageBlock();
     kAppValueList.write(root, *this);
+    writeCreditedPayments(root);
     return json::writeStyled(root);
 }
 
@@ -134,6 +145,16 @@ void SaveData::writeScalars(Json::Value& root) const {
     for (const Scalar& scalar : kScalars) {
         const Json::Int64 value = m_store.GetVarInt64(scalar.key);
         root[scalar.member] = scalar.kind == Kind::Flag ? Json::Value(value == 1) : Json::Value(value);
+    }
+}
+
+void SaveData::writeCreditedPayments(Json::Value& root) const {
+    if (m_creditedPayments.empty()) return;
+    Json::Value& payments = root[kPaymentsMember] = Json::arrayValue;
+    for (const CreditedPayment& payment : m_creditedPayments) {
+        Json::Value& entry = payments.append(Json::objectValue);
+        entry[kPaymentNumberMember] = Json::Int64{payment.number};
+        entry[kPaymentProductMember] = payment.productId;
     }
 }
 

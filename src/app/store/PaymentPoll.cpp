@@ -22,8 +22,9 @@ std::optional<int> findProduct(const std::string& id) {
     return std::nullopt;
 }
 
-/// Either the credit is on disk afterwards, or it did not happen.
-bool creditAndSave(int product) {
+/// Either the credit is on disk afterwards, with the payment that it was for recorded beside it, or it did
+/// not happen.
+bool creditAndSave(int product, const std::optional<CreditedPayment>& payment = std::nullopt) {
     const VarList& variables = *VarList::getInstance();
     SaveData& save = currentSave();
     struct Credit {
@@ -38,11 +39,13 @@ bool creditAndSave(int product) {
         credit.before = save.getAmount(credit.code);
         save.addAmount(credit.code, credit.amount);
     }
+    if (payment) save.addCreditedPayment(*payment);
     if (appManager().saveSaveData()) return true;
 
     for (const Credit& credit : credits) {
         save.setAmount(credit.code, credit.before);
     }
+    if (payment) save.removeCreditedPayment(*payment);
     return false;
 }
 
@@ -50,9 +53,13 @@ void settle(const PaymentResult& payment) {
     const std::optional<int> product = findProduct(payment.productId);
     if (!product) return;
 
-    const bool creditIsDue = payment.noCredit == 0;
-    if (creditIsDue && !creditAndSave(*product)) return;
+    const CreditedPayment record{payment.number, payment.productId};
+    // A run that died between saving the credit and confirming it has already paid this one out.
+    const bool creditIsDue = payment.noCredit == 0 && !currentSave().hasCreditedPayment(record);
+    if (creditIsDue && !creditAndSave(*product, record)) return;
     confirmPayment(static_cast<int>(payment.number));
+    // The store will not ask about it again, so the next save can leave it out.
+    currentSave().removeCreditedPayment(record);
     if (creditIsDue) appManager().syncSavedGameData();
 }
 
@@ -64,8 +71,12 @@ void startPurchase(int product) {
 
 PaymentPoll pollPayment() {
     const PaymentResult payment = getPayment();
-    // The player may still be busy with the store's own dialogue.
-    if (payment.number == 0) return PaymentPoll::KeepPolling;
+    if (payment.number == 0) {
+        // Every payment recorded as credited has been confirmed, since the store reports each until it is.
+        currentSave().setCreditedPayments({});
+        // The player may still be busy with the store's own dialogue.
+        return PaymentPoll::KeepPolling;
+    }
 
     settle(payment);
     return getPayment().number == 0 ? PaymentPoll::Finished : PaymentPoll::KeepPolling;

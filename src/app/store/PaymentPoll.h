@@ -27,7 +27,8 @@ enum class PaymentPoll {
 void startPurchase(int product);
 
 /// Handles the oldest pending payment: credits it, writes the save, and only then confirms it. When the
-/// save cannot be written the payment stays pending, uncredited.
+/// save cannot be written the payment stays pending, uncredited. The save records the payment with its
+/// credit, so one that the game died before confirming is confirmed at the next poll and credited no more.
 PaymentPoll pollPayment();
 
 /// Adds a product's rubies and items, writes the save and sends it to the cloud. False, with nothing added,

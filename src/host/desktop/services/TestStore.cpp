@@ -11,9 +11,17 @@ TestStore::TestStore() : m_ledger("store.json") {}
 
 bool TestStore::purchase(const std::string& productId) {
     Json::Value ledger = m_ledger.value();
-    const int last = std::clamp(json::getInt(ledger, "lastNumber"), 0, std::numeric_limits<int>::max() - 1);
+    // The game knows a payment that it has credited by its number, so no number may come round again.
+    int last = std::max(json::getInt(ledger, "lastNumber"), m_confirmedUpTo);
+    for (const Json::Value& payment : json::arrayMember(ledger, "pending")) {
+        last = std::max(last, json::getInt(payment, "number"));
+    }
+    if (last >= std::numeric_limits<int>::max()) {
+        logError("The test store has used up its payment numbers");
+        return false;
+    }
     Json::Value payment;
-    payment["number"] = ledger["lastNumber"] = last + 1;
+    payment["number"] = ledger["lastNumber"] = std::max(last, 0) + 1;
     payment["product"] = productId;
 
     Json::Value pending = json::arrayMember(ledger, "pending");

@@ -11,7 +11,8 @@ class TestStore {
 public:
     TestStore();
 
-    /// Records a payment, which stays on disk until it is confirmed. False when it could not be written.
+    /// Records a payment, which stays on disk until it is confirmed. Its number is one that no payment had
+    /// before. False when it could not be written, or when no number is left.
     bool purchase(const std::string& productId);
     /// The oldest unconfirmed payment as "number|text|product|no-credit flag|extra"; empty when there is
     /// none.
