@@ -7,6 +7,7 @@
 #include "engine/io/Files.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
+#include "frontend/menu/MenuScene.h"
 #include "gameplay/StageSolver.h"
 #include "play/PlayScene.h"
 #include "toolkit/ui/TiledSprite.h"
@@ -22,6 +23,13 @@ int countPopups(const QvLayer* layer) {
         count += entry.bModal + countPopups(entry.pLayer);
     }
     return count;
+}
+
+/// The daily gift and the matching popup are held inside the menu rather than stacked on it, but they cover
+/// it all the same.
+int countHeldPopups(const QvLayer* screen) {
+    const auto* menu = dynamic_cast<const MenuScene*>(screen);
+    return menu && menu->isHoldingPopup() ? 1 : 0;
 }
 
 Json::Value describePoint(Vec2 point) {
@@ -92,7 +100,7 @@ Json::Value describeGame() {
     Json::Value value;
     value["screen"] = bot::nameOfCurrentScreen();
     value["fading"] = director().isChangingScene();
-    value["popups"] = countPopups(bot::currentScreen());
+    value["popups"] = countPopups(bot::currentScreen()) + countHeldPopups(bot::currentScreen());
     value["missing"] = Json::arrayValue;
     for (const std::string& name : files::missingResources()) {
         value["missing"].append(name);

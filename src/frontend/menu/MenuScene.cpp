@@ -172,8 +172,12 @@ void MenuScene::changeTouchEnable(float) {
     enableInput();
 }
 
+bool MenuScene::isHoldingPopup() const {
+    return m_pPopLayer && m_pPopLayer->isVisible();
+}
+
 void MenuScene::refreshMapScrolling() {
-    const bool covered = isUpLayerExistAndModal() || m_pPopLayer->isVisible() || m_pSideBack->isVisible();
+    const bool covered = isUpLayerExistAndModal() || isHoldingPopup() || m_pSideBack->isVisible();
     m_pStageMap->setScrollEnabled(!covered);
 }
 
@@ -194,7 +198,7 @@ void MenuScene::goBack() {
         closeOpenPanel();
     } else if (m_pMultiLayer && m_pMultiLayer->isShowing()) {
         onClick_MultiPopClose();
-    } else if (m_pPopLayer->isVisible()) {
+    } else if (isHoldingPopup()) {
         hidePop();
     } else {
         hideAd();

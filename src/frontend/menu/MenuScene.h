@@ -37,6 +37,8 @@ public:
 
     /// Shows the ruby balance.
     void refresh_ui();
+    /// The daily gift or the matching popup covers the menu, from the holder inside it.
+    bool isHoldingPopup() const;
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;

@@ -26,7 +26,8 @@ TEST_F(GiftsTest, ThePopupsComeOneAtATimeInTheirOrder) {
     press(menu::kQuestionYes);
     EXPECT_THAT(serviceCommands(), Contains("googlelogin"));
 
-    EXPECT_FALSE(menuIsIdle()) << "the daily gift";
+    EXPECT_EQ(popups(), 1) << "the daily gift";
+    EXPECT_FALSE(menuIsIdle());
     game.tap(menu::kDailyGiftOk);
     press(menu::kDailyGiftOk);
     EXPECT_EQ(rubies(), kStartingRubies + 50 + 30);

@@ -58,7 +58,7 @@ TEST_F(LobbyTest, TheComputerStandsInAfterFifteenSeconds) {
     roomEvent("disconroom");
     opponentSays(kRecord);
     opponentSays(kAcknowledgement);
-    EXPECT_EQ(popups(), 0);
+    EXPECT_EQ(popups(), 1) << "the matching popup, and no notice over it";
     expectGameToStart("ai");
 }
 
@@ -85,10 +85,10 @@ TEST_F(LobbyTest, ARejectedRecordDoesNotCountAsReceived) {
         opponentSays(text);
     }
     expectNoGameToStart();
-    EXPECT_EQ(popups(), 0);
+    EXPECT_EQ(popups(), 1) << "the matching popup, and no notice over it";
 
     opponentSays(R"({"cmd":"sendsavedata","ver":2})");
-    EXPECT_EQ(popups(), 1);
+    EXPECT_EQ(popups(), 1) << "the notice, in place of the matching popup";
     EXPECT_THAT(serviceCommands(), Contains("leavematch"));
     expectNoGameToStart();
     pressBack();

@@ -32,7 +32,8 @@ public:
     bool isPlaying() { return play()["input"].asBool() && isIn(SOLVER_ST_PLAY); }
     /// The screen has been entered, and nothing covers it.
     bool isOn(const std::string& screen);
-    bool isLoading() { return game.state()["screen"] == "menu" && popups() == 1; }
+    /// The loading overlay, over the matching popup.
+    bool isLoading() { return game.state()["screen"] == "menu" && popups() == 2; }
     /// Wins and losses in the save.
     std::pair<int, int> record();
 

@@ -199,6 +199,14 @@ TEST_F(TwoCopies, BreakingOffBetweenTheLobbyAndTheRoundSendsBothBackAtOnce) {
         bo().game.back();
         bo().hands = Hands::Idle;
     };
+    // The notice takes the matching popup's place, and counts as one popup as that did. Until it comes, the
+    // tap falls on the popup's backdrop, which does nothing.
+    const auto dismissNotice = [&](Player& player) {
+        advanceUntil([&] {
+            if (player.popups() > 0) tap(player, kLobbyNoticeOk);
+            return player.isOn("menu");
+        });
+    };
     const auto annGetsAhead = [&](const std::function<bool()>& until) {
         advance(1);
         bo().hands = Hands::Stalled;
@@ -209,8 +217,7 @@ TEST_F(TwoCopies, BreakingOffBetweenTheLobbyAndTheRoundSendsBothBackAtOnce) {
          [&] {
              advance(1);
              boBacksOut();
-             advanceUntil([&] { return ann().popups() == 1; });
-             tap(ann(), kLobbyNoticeOk);
+             dismissNotice(ann());
          }},
         {"Bo backs out while Ann is loading",
          [&] {
@@ -228,8 +235,7 @@ TEST_F(TwoCopies, BreakingOffBetweenTheLobbyAndTheRoundSendsBothBackAtOnce) {
              annGetsAhead([&] { return ann().isLoading(); });
              ann().game.command("background");
              bo().hands = Hands::Idle;
-             advanceUntil([&] { return bo().popups() == 1; });
-             tap(bo(), kLobbyNoticeOk);
+             dismissNotice(bo());
              ann().game.command("foreground");
          }},
     };
