@@ -368,8 +368,10 @@ private:
     void selectSaveSlot();
     void checkSaveName();
     std::string findSaveOfUser();
-    /// Takes another save's progress, but keeps this device's record of credited payments.
-    SaveData::ReadResult adoptSaveText(std::string_view text);
+    enum class Origin { ThisDevice, Cloud };
+    /// Takes another save's progress, but keeps this device's record of credited payments, and adds those of
+    /// a text that was written here.
+    SaveData::ReadResult adoptSaveText(std::string_view text, Origin origin);
     void copyVersusRecord();
 
     template <class Operation>

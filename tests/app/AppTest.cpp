@@ -43,7 +43,7 @@ std::optional<CallValue> FakeHost::invoke(const StaticCall& call) {
     calls.push_back(call);
     if (onCall) onCall(call);
     if (call.method == "getPayment") return payments.empty() ? std::string() : payments.front();
-    if (call.method == "confirmPayment") {
+    if (call.method == "confirmPayment" && confirmationsTake) {
         const std::string number = std::to_string(std::get<int>(call.arguments.at(0)));
         std::erase_if(payments, [&](const std::string& text) { return text.starts_with(number + "|"); });
     }

@@ -26,8 +26,9 @@ public:
 
     std::vector<StaticCall> calls;
     std::map<std::string, CallValue> replies;
-    /// Payment texts, oldest first. Confirming one removes it.
+    /// Payment texts, oldest first. Confirming one removes it, unless confirmations do not take.
     std::deque<std::string> payments;
+    bool confirmationsTake = true;
     std::function<void(const StaticCall&)> onCall;
 };
 

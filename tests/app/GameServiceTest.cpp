@@ -223,26 +223,63 @@ TEST_F(GameServiceTest, APaymentCreditedBeforeADeathIsConfirmedButNotCreditedAga
     EXPECT_EQ(currentSave().getAmount(kRubies), 1400);
     EXPECT_THAT(host.commands("changejavadata"), IsEmpty());
 
-    // The same product again, and a number that was recorded with another product: both are new payments.
-    host.payments = {"8|x|pelmorad2_ruby_10000|0|0", "7|x|pelmorad2_ruby_3000|0|0"};
-    EXPECT_EQ(pollPayment(), PaymentPoll::KeepPolling);
+    host.payments = {"8|x|pelmorad2_ruby_10000|0|0"};
     EXPECT_EQ(pollPayment(), PaymentPoll::Finished);
-    EXPECT_EQ(savedRubies(), 2800);
+    EXPECT_EQ(savedRubies(), 2500);
 
     // Killed after the last confirmation, the file still names that payment; once the store reports nothing
     // pending, the next save leaves it out.
-    EXPECT_EQ(readSav(kSaveFile)[kPaymentsMember][0]["number"], 7);
+    EXPECT_EQ(readSav(kSaveFile)[kPaymentsMember][0]["number"], 8);
     launch();
     EXPECT_EQ(pollPayment(), PaymentPoll::KeepPolling);
     ASSERT_TRUE(appManager().saveSaveData());
     EXPECT_FALSE(readSav(kSaveFile).isMember(kPaymentsMember));
-    EXPECT_EQ(savedRubies(), 2800);
+    EXPECT_EQ(savedRubies(), 2500);
+}
+
+TEST_F(GameServiceTest, ARecordMatchesItsOwnPaymentOnly) {
+    const struct {
+        const char* payment;
+        int rubies;
+    } cases[] = {{"7|x|pelmorad2_ruby_10000|0|0", 300},
+                 {"7|x|pelmorad2_ruby_3000|0|0", 600},
+                 {"8|x|pelmorad2_ruby_10000|0|0", 1400}};
+    for (const auto& [payment, rubies] : cases) {
+        SCOPED_TRACE(payment);
+        writeSav(kSaveFile, saveText(1, [](SaveData& save) {
+                     save.addCreditedPayment({7, "pelmorad2_ruby_10000"});
+                 }));
+        launch();
+        host.payments = {payment};
+        EXPECT_EQ(pollPayment(), PaymentPoll::Finished);
+        EXPECT_EQ(savedRubies(), rubies);
+    }
+}
+
+TEST_F(GameServiceTest, AConfirmationThatDoesNotTakeKeepsThePaymentFromBeingCreditedAgain) {
+    host.confirmationsTake = false;
+    host.payments = {"7|x|pelmorad2_ruby_10000|0|0"};
+    EXPECT_EQ(pollPayment(), PaymentPoll::KeepPolling);
+    EXPECT_EQ(pollPayment(), PaymentPoll::KeepPolling);
+    launch();
+    EXPECT_EQ(pollPayment(), PaymentPoll::KeepPolling);
+    EXPECT_THAT(host.callsTo("confirmPayment"), SizeIs(1));
+    EXPECT_EQ(savedRubies(), 1400);
+
+    host.confirmationsTake = true;
+    EXPECT_EQ(pollPayment(), PaymentPoll::Finished);
+    EXPECT_EQ(savedRubies(), 1400);
 }
 
 TEST_F(GameServiceTest, TheRecordOfCreditedPaymentsBelongsToTheDeviceNotToTheProgress) {
     host.payments = {"7|x|pelmorad2_ruby_10000|0|0"};
     creditWithoutConfirming(host);
+    // Damaged, but still naming the payment: the fresh save that takes its place keeps the record.
+    Json::Value damaged = readSav(kSaveFile);
+    damaged["m_lose"] = "many";
+    writeSav(kSaveFile, json::writeStyled(damaged));
     launch();
+    EXPECT_EQ(currentSave().getAmount(kRubies), 300);
 
     // A newer copy from the cloud, with a record of its own device's store.
     const std::string cloudCopy = saveText(100, [](SaveData& save) {

@@ -91,6 +91,28 @@ TEST_F(SaveRecordTest, AMalformedTextChangesNothing) {
     }
 }
 
+TEST_F(SaveRecordTest, CreditedPaymentsTravelInTheTextAndADamagedRecordCostsOnlyItself) {
+    EXPECT_FALSE(parsed(save.toJsonStr()).isMember("creditedpayments"));
+    save.addCreditedPayment({5'000'000'000, "pelmorad2_ruby_3000"});
+    save.addCreditedPayment({8, "pelmorad2_rpack_50000"});
+    save.setSaveIdx(1);
+    EXPECT_EQ(parsed(save.toJsonStr())["creditedpayments"][0],
+              parsed(R"({"number": 5000000000, "pid": "pelmorad2_ruby_3000"})"));
+    StageCounts otherCounts;
+    SaveData copy(otherCounts);
+    ASSERT_EQ(copy.setData(save.toJsonStr()), Result::Applied);
+    EXPECT_EQ(copy.getCreditedPayments(), save.getCreditedPayments());
+
+    const std::string start = R"({"m_saveIdx": 9, "m_win": 1, "creditedpayments": )";
+    for (const char* record : {R"(3)", R"([7])", R"([{"number": "7", "pid": "pelmorad2_ruby_3000"}])"}) {
+        SCOPED_TRACE(record);
+        SaveData other(otherCounts);
+        EXPECT_EQ(other.setData(start + record + "}"), Result::Applied);
+        EXPECT_EQ(other.getWin(), 1);
+        EXPECT_THAT(other.getCreditedPayments(), testing::IsEmpty());
+    }
+}
+
 TEST_F(SaveRecordTest, ACountReachesNoFurtherThanItsList) {
     save.setSingleStageLocked(0, 0, 0, kStageOpen);
     save.setData(

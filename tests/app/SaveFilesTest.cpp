@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "AppTest.h"
+#include "app/store/PaymentPoll.h"
 #include "engine/io/SettingsStore.h"
 
 namespace orvell::test {
@@ -147,6 +148,21 @@ TEST_F(SaveFilesTest, ASaveBoundToAnotherNameGivesWay) {
         EXPECT_EQ(readSav("qvsave0.sav.replaced")["m_saveIdx"] == 4, replaced);
         std::filesystem::remove(writable().pathOf("qvsave0.sav.replaced"));
     }
+}
+
+TEST_F(SaveFilesTest, TheSaveThatTheNameCheckFindsBringsItsCreditedPayments) {
+    writeProfile({"Mira", "Odo"});
+    writeSav(kSaveFile, boundSave("Odo", 4, 11));
+    writeSav("qvsave1.sav", saveText(9, [](SaveData& save) {
+                 save.setSaveName("Mira");
+                 save.setSaveSvrNameOn(true);
+                 save.setAmount(kRubies, 1400);
+                 save.addCreditedPayment({7, "pelmorad2_ruby_10000"});
+             }));
+    launch();
+    host.payments = {"7|x|pelmorad2_ruby_10000|0|0"};
+    EXPECT_EQ(pollPayment(), PaymentPoll::Finished);
+    EXPECT_EQ(savedRubies(), 1400);
 }
 
 TEST_F(SaveFilesTest, ACloudCopyIsAdoptedOnlyWhenNewer) {

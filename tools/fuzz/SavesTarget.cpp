@@ -50,6 +50,7 @@ public:
         save.setSingleStageScore(GAME_MODE_ARCADE, 0, 0, 1200);
         save.setNotiGiftCnt(1, 5);
         save.setWin(3);
+        save.addCreditedPayment({7, "pelmorad2_ruby_10000"});
 
         std::vector seeds{fresh, save.toJsonStr(), appManager().m_saveInfoData->toJsonStr()};
         for (std::string& text : seeds) {

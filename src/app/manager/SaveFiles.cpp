@@ -75,7 +75,7 @@ void AppManager::checkSaveName() {
     const std::string ownSave = findSaveOfUser();
     if (ownSave.empty()) {
         initSaveData();
-    } else if (adoptSaveText(ownSave) != SaveData::ReadResult::Applied) {
+    } else if (adoptSaveText(ownSave, Origin::ThisDevice) != SaveData::ReadResult::Applied) {
         return;
     }
     logError("The save does not belong to the player of this profile");
@@ -93,11 +93,17 @@ std::string AppManager::findSaveOfUser() {
     return {};
 }
 
-SaveData::ReadResult AppManager::adoptSaveText(std::string_view text) {
-    // They say what the store here was paid for, whatever the progress.
-    std::vector<CreditedPayment> payments = m_saveData->getCreditedPayments();
+SaveData::ReadResult AppManager::adoptSaveText(std::string_view text, Origin origin) {
+    // They say what the store here was paid for, whatever the progress. Another device's say nothing of it.
+    const std::vector<CreditedPayment> own = m_saveData->getCreditedPayments();
     const SaveData::ReadResult result = m_saveData->setData(text);
-    m_saveData->setCreditedPayments(std::move(payments));
+    std::vector<CreditedPayment> adopted = m_saveData->getCreditedPayments();
+    m_saveData->setCreditedPayments(own);
+    if (result == SaveData::ReadResult::Applied && origin == Origin::ThisDevice) {
+        for (const CreditedPayment& payment : adopted) {
+            m_saveData->addCreditedPayment(payment);
+        }
+    }
     return result;
 }
 
@@ -119,9 +125,14 @@ void AppManager::initSaveData() {
 // --- Reading and writing
 
 bool AppManager::loadSaveData() {
-    const SaveData::ReadResult result = m_saveData->setData(loadSaveDataIndex(m_saveSlot));
+    const std::string text = loadSaveDataIndex(m_saveSlot);
+    const SaveData::ReadResult result = m_saveData->setData(text);
     // Every written save has an index of at least 1, so a text that is no newer than an empty record is none.
     if (result != SaveData::ReadResult::Unreadable && m_saveData->getSaveIdx() > 0) return true;
+    // The fresh save that replaces it still has to know what the store here has been paid for.
+    for (const CreditedPayment& payment : SaveData::creditedPaymentsIn(text)) {
+        m_saveData->addCreditedPayment(payment);
+    }
     files::setAside(files::writablePath(saveFileOf(m_saveSlot)));
     return false;
 }
@@ -165,7 +176,7 @@ void AppManager::checkSaveFileIdName(const std::string& loginName, const std::st
     m_saveInfoData->setUserIndexName(m_saveSlot, m_userName);
     saveSaveDataInfo();
 
-    if (adoptSaveText(saveText) == SaveData::ReadResult::Applied) copyVersusRecord();
+    if (adoptSaveText(saveText, Origin::Cloud) == SaveData::ReadResult::Applied) copyVersusRecord();
     saveAndSync();
 }
 

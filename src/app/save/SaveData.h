@@ -135,6 +135,8 @@ public:
     bool hasCreditedPayment(const CreditedPayment& payment) const;
     void addCreditedPayment(const CreditedPayment& payment);
     void removeCreditedPayment(const CreditedPayment& payment);
+    /// Those that a text names, even one that cannot be applied.
+    static std::vector<CreditedPayment> creditedPaymentsIn(std::string_view text);
 
     // --- The JSON text
 

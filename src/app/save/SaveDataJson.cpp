@@ -44,6 +44,17 @@ constexpr CountedList kStageList{"levelStageDataList", "levelStageDataListCnt"};
 constexpr int kSubCounts[] = {9, 8, 5};
 constexpr AppValueList kAppValueList{"m", "s", "v", kSubCounts};
 
+/// A damaged record of payments costs that record, not the progress beside it.
+std::vector<CreditedPayment> readCreditedPayments(const Json::Value& root) {
+    CheckedReader reader;
+    std::vector<CreditedPayment> payments;
+    for (const Json::Value* entry : reader.entries(root, kPaymentsMember)) {
+        payments.push_back({reader.wideInteger(*entry, kPaymentNumberMember),
+                            reader.text(*entry, kPaymentProductMember, "")});
+    }
+    return reader.foundFault() ? std::vector<CreditedPayment>{} : payments;
+}
+
 std::int64_t readScalar(const Json::Value& root, const Scalar& scalar, CheckedReader& reader) {
     if (scalar.kind == Kind::Flag) return reader.flag(root, scalar.member);
     if (scalar.kind == Kind::Integer) return reader.integer(root, scalar.member);
@@ -76,7 +87,8 @@ SaveData::Contents::Contents(const Json::Value& root, CheckedReader& reader)
       name(reader.text(root, kNameMember, kLocalUserName)),
       giftCount(reader.integer(root, kGiftMember)),
       stageBlock(reader.text(root, kStageBlockMember, "")),
-      appValues(kAppValueList.read(root, reader)) {
+      appValues(kAppValueList.read(root, reader)),
+      payments(readCreditedPayments(root)) {
     for (const Scalar& scalar : kScalars) {
         scalars.emplace_back(scalar.key, readScalar(root, scalar, reader));
     }
@@ -89,10 +101,6 @@ SaveData::Contents::Contents(const Json::Value& root, CheckedReader& reader)
         stages.emplace_back(
             StageKey{number("m"), number("l"), number("s")},
             StageRecord{number("t"), reader.wideInteger(*entry, "c"), number("k"), number("p"), number("d")});
-    }
-    for (const Json::Value* entry : reader.entries(root, kPaymentsMember)) {
-        payments.push_back({reader.wideInteger(*entry, kPaymentNumberMember),
-                            reader.text(*entry, kPaymentProductMember, "")});
     }
 }
 
@@ -107,6 +115,11 @@ SaveData::ReadResult SaveData::setData(std::string_view text) {
 
     apply(contents);
     return ReadResult::Applied;
+}
+
+std::vector<CreditedPayment> SaveData::creditedPaymentsIn(std::string_view text) {
+    const std::optional<Json::Value> root = json::parseObject(text);
+    return root ? readCreditedPayments(*root) : std::vector<CreditedPayment>{};
 }
 
 void SaveData::apply(const Contents& contents) {

@@ -49,18 +49,30 @@ bool creditAndSave(int product, const std::optional<CreditedPayment>& payment = 
     return false;
 }
 
+CreditedPayment recordOf(const PaymentResult& payment) {
+    return {payment.number, payment.productId};
+}
+
 void settle(const PaymentResult& payment) {
     const std::optional<int> product = findProduct(payment.productId);
     if (!product) return;
 
-    const CreditedPayment record{payment.number, payment.productId};
     // A run that died between saving the credit and confirming it has already paid this one out.
-    const bool creditIsDue = payment.noCredit == 0 && !currentSave().hasCreditedPayment(record);
-    if (creditIsDue && !creditAndSave(*product, record)) return;
+    const bool creditIsDue = payment.noCredit == 0 && !currentSave().hasCreditedPayment(recordOf(payment));
+    if (creditIsDue && !creditAndSave(*product, recordOf(payment))) return;
     confirmPayment(static_cast<int>(payment.number));
-    // The store will not ask about it again, so the next save can leave it out.
-    currentSave().removeCreditedPayment(record);
     if (creditIsDue) appManager().syncSavedGameData();
+}
+
+/// The store reports a payment until it is confirmed and never numbers another one the same, so a payment
+/// that it no longer reports can be left out of the next save. A record stays while the confirmation has
+/// not taken.
+void forgetConfirmed(const PaymentResult& handled, const PaymentResult& pending) {
+    if (pending.number == 0) {
+        currentSave().setCreditedPayments({});
+    } else if (recordOf(pending) != recordOf(handled)) {
+        currentSave().removeCreditedPayment(recordOf(handled));
+    }
 }
 
 }  // namespace
@@ -72,14 +84,15 @@ void startPurchase(int product) {
 PaymentPoll pollPayment() {
     const PaymentResult payment = getPayment();
     if (payment.number == 0) {
-        // Every payment recorded as credited has been confirmed, since the store reports each until it is.
-        currentSave().setCreditedPayments({});
+        forgetConfirmed(payment, payment);
         // The player may still be busy with the store's own dialogue.
         return PaymentPoll::KeepPolling;
     }
 
     settle(payment);
-    return getPayment().number == 0 ? PaymentPoll::Finished : PaymentPoll::KeepPolling;
+    const PaymentResult next = getPayment();
+    forgetConfirmed(payment, next);
+    return next.number == 0 ? PaymentPoll::Finished : PaymentPoll::KeepPolling;
 }
 
 bool creditProduct(int product) {

@@ -58,7 +58,7 @@ TEST_F(LobbyTest, TheComputerStandsInAfterFifteenSeconds) {
     roomEvent("disconroom");
     opponentSays(kRecord);
     opponentSays(kAcknowledgement);
-    EXPECT_EQ(popups(), 1) << "the matching popup, and no notice over it";
+    EXPECT_EQ(popups(), 1) << "the matching popup, as the game starts";
     expectGameToStart("ai");
 }
 
@@ -85,7 +85,8 @@ TEST_F(LobbyTest, ARejectedRecordDoesNotCountAsReceived) {
         opponentSays(text);
     }
     expectNoGameToStart();
-    EXPECT_EQ(popups(), 1) << "the matching popup, and no notice over it";
+    EXPECT_EQ(popups(), 1) << "the matching popup, or a notice in its place";
+    EXPECT_THAT(serviceCommands(), Not(Contains("leavematch"))) << "the search goes on";
 
     opponentSays(R"({"cmd":"sendsavedata","ver":2})");
     EXPECT_EQ(popups(), 1) << "the notice, in place of the matching popup";

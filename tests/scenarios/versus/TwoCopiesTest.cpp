@@ -200,12 +200,16 @@ TEST_F(TwoCopies, BreakingOffBetweenTheLobbyAndTheRoundSendsBothBackAtOnce) {
         bo().hands = Hands::Idle;
     };
     // The notice takes the matching popup's place, and counts as one popup as that did. Until it comes, the
-    // tap falls on the popup's backdrop, which does nothing.
+    // tap falls on the matching popup's backdrop, which does nothing, so only the notice goes at a tap.
     const auto dismissNotice = [&](Player& player) {
+        bool dismissed = false;
         advanceUntil([&] {
-            if (player.popups() > 0) tap(player, kLobbyNoticeOk);
-            return player.isOn("menu");
+            if (player.popups() == 0) return true;
+            tap(player, kLobbyNoticeOk);
+            dismissed = player.popups() == 0;
+            return dismissed;
         });
+        EXPECT_TRUE(dismissed) << "no notice came";
     };
     const auto annGetsAhead = [&](const std::function<bool()>& until) {
         advance(1);

@@ -12,7 +12,7 @@ TestStore::TestStore() : m_ledger("store.json") {}
 bool TestStore::purchase(const std::string& productId) {
     Json::Value ledger = m_ledger.value();
     // The game knows a payment that it has credited by its number, so no number may come round again.
-    int last = std::max(json::getInt(ledger, "lastNumber"), m_confirmedUpTo);
+    int last = json::getInt(ledger, "lastNumber");
     for (const Json::Value& payment : json::arrayMember(ledger, "pending")) {
         last = std::max(last, json::getInt(payment, "number"));
     }
@@ -31,22 +31,21 @@ bool TestStore::purchase(const std::string& productId) {
 }
 
 std::string TestStore::pendingPayment() const {
-    for (const Json::Value& payment : json::arrayMember(m_ledger.value(), "pending")) {
-        const int number = json::getInt(payment, "number");
-        if (number > m_confirmedUpTo) {
-            return formatText("%d|test|%s|0|0", number, json::getText(payment, "product").c_str());
-        }
-    }
-    return {};
+    const Json::Value& pending = json::arrayMember(m_ledger.value(), "pending");
+    if (pending.empty()) return {};
+    const Json::Value& oldest = pending[0];
+    return formatText("%d|test|%s|0|0", json::getInt(oldest, "number"),
+                      json::getText(oldest, "product").c_str());
 }
 
 void TestStore::confirm(int number) {
-    // Payments are handed out oldest first, so confirming one settles those before it too.
-    m_confirmedUpTo = std::max(m_confirmedUpTo, number);
+    // Payments are handed out oldest first, so confirming one settles those before it too. A confirmation
+    // that cannot be written leaves the payment pending, and the game, which knows it credited it, confirms
+    // it again.
     Json::Value ledger = m_ledger.value();
     ledger["pending"] = Json::arrayValue;
     for (const Json::Value& payment : json::arrayMember(m_ledger.value(), "pending")) {
-        if (json::getInt(payment, "number") > m_confirmedUpTo) ledger["pending"].append(payment);
+        if (json::getInt(payment, "number") > number) ledger["pending"].append(payment);
     }
     m_ledger.replace(ledger);
 }

@@ -21,8 +21,6 @@ public:
 
 private:
     Document m_ledger;
-    /// A confirmation that could not be written must still not be paid out again in this run.
-    int m_confirmedUpTo = 0;
 };
 
 }  // namespace orvell
