@@ -223,18 +223,21 @@ TEST_F(GameServiceTest, APaymentCreditedBeforeADeathIsConfirmedButNotCreditedAga
     EXPECT_EQ(currentSave().getAmount(kRubies), 1400);
     EXPECT_THAT(host.commands("changejavadata"), IsEmpty());
 
-    host.payments = {"8|x|pelmorad2_ruby_10000|0|0"};
+    // Once the store has moved on from a confirmed payment, the next save leaves it out.
+    host.payments = {"8|x|pelmorad2_ruby_10000|0|0", "9|x|pelmorad2_ruby_3000|0|0"};
+    EXPECT_EQ(pollPayment(), PaymentPoll::KeepPolling);
     EXPECT_EQ(pollPayment(), PaymentPoll::Finished);
-    EXPECT_EQ(savedRubies(), 2500);
+    EXPECT_EQ(savedRubies(), 2800);
+    EXPECT_EQ(readSav(kSaveFile)[kPaymentsMember],
+              parsed(R"([{"number": 9, "pid": "pelmorad2_ruby_3000"}])"));
 
     // Killed after the last confirmation, the file still names that payment; once the store reports nothing
     // pending, the next save leaves it out.
-    EXPECT_EQ(readSav(kSaveFile)[kPaymentsMember][0]["number"], 8);
     launch();
     EXPECT_EQ(pollPayment(), PaymentPoll::KeepPolling);
     ASSERT_TRUE(appManager().saveSaveData());
     EXPECT_FALSE(readSav(kSaveFile).isMember(kPaymentsMember));
-    EXPECT_EQ(savedRubies(), 2500);
+    EXPECT_EQ(savedRubies(), 2800);
 }
 
 TEST_F(GameServiceTest, ARecordMatchesItsOwnPaymentOnly) {

@@ -54,6 +54,7 @@ TEST_F(HostTest, APaymentThatWasCreditedButNeverConfirmedIsNotCreditedAgain) {
     press(menu::kShop);
     game.tap(kThirdRubyPack);
     const std::string storeBeforeConfirming = m_data.read("store.json");
+    ASSERT_THAT(storeBeforeConfirming, HasSubstr("pelmorad2_ruby_10000"));
     game.wait(1.1);
     ASSERT_EQ(rubies(), kStartingRubies + kThirdPackRubies);
     // Killed with the credit saved, before the store has taken note of the confirmation.

@@ -94,10 +94,11 @@ std::string AppManager::findSaveOfUser() {
 }
 
 SaveData::ReadResult AppManager::adoptSaveText(std::string_view text, Origin origin) {
-    // They say what the store here was paid for, whatever the progress. Another device's say nothing of it.
+    // The records tell what this device's store has been paid for, whatever the progress. Those of a text
+    // from the cloud may come from another device's store, and tell nothing of this one.
     const std::vector<CreditedPayment> own = m_saveData->getCreditedPayments();
     const SaveData::ReadResult result = m_saveData->setData(text);
-    std::vector<CreditedPayment> adopted = m_saveData->getCreditedPayments();
+    const std::vector<CreditedPayment> adopted = m_saveData->getCreditedPayments();
     m_saveData->setCreditedPayments(own);
     if (result == SaveData::ReadResult::Applied && origin == Origin::ThisDevice) {
         for (const CreditedPayment& payment : adopted) {

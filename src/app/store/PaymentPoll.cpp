@@ -84,7 +84,8 @@ void startPurchase(int product) {
 PaymentPoll pollPayment() {
     const PaymentResult payment = getPayment();
     if (payment.number == 0) {
-        forgetConfirmed(payment, payment);
+        // Nothing is left unconfirmed, so no record can be asked about again.
+        currentSave().setCreditedPayments({});
         // The player may still be busy with the store's own dialogue.
         return PaymentPoll::KeepPolling;
     }
