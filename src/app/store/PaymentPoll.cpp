@@ -65,13 +65,13 @@ void settle(const PaymentResult& payment) {
 }
 
 /// The store reports a payment until it is confirmed and never numbers another one the same, so a payment
-/// that it no longer reports can be left out of the next save. A record stays while the confirmation has
-/// not taken.
-void forgetConfirmed(const PaymentResult& handled, const PaymentResult& pending) {
+/// that it no longer reports can be left out of the next save: every one, when nothing is pending. A record
+/// stays while the confirmation of the payment just handled has not taken.
+void forgetConfirmed(const PaymentResult& pending, const PaymentResult* handled = nullptr) {
     if (pending.number == 0) {
         currentSave().setCreditedPayments({});
-    } else if (recordOf(pending) != recordOf(handled)) {
-        currentSave().removeCreditedPayment(recordOf(handled));
+    } else if (handled && recordOf(pending) != recordOf(*handled)) {
+        currentSave().removeCreditedPayment(recordOf(*handled));
     }
 }
 
@@ -84,15 +84,14 @@ void startPurchase(int product) {
 PaymentPoll pollPayment() {
     const PaymentResult payment = getPayment();
     if (payment.number == 0) {
-        // Nothing is left unconfirmed, so no record can be asked about again.
-        currentSave().setCreditedPayments({});
+        forgetConfirmed(payment);
         // The player may still be busy with the store's own dialogue.
         return PaymentPoll::KeepPolling;
     }
 
     settle(payment);
     const PaymentResult next = getPayment();
-    forgetConfirmed(payment, next);
+    forgetConfirmed(next, &payment);
     return next.number == 0 ? PaymentPoll::Finished : PaymentPoll::KeepPolling;
 }
 
